@@ -1,0 +1,62 @@
+// DOS file, directory and memory services with one shared failure record.
+//
+// Every operation returns a neutral value on failure (0 or null) and leaves
+// the reason in `last_dos_error`. Nothing here prints.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+using dos_handle = std::uint16_t;  // 0 is never an open file
+using mem_block = std::uint16_t;   // 0 is never a block
+
+struct dos_error_state {
+    std::uint8_t code;  // DOS extended error code; 0 = nothing recorded
+    const char* text;   // entry of the error text table, or nullptr
+};
+extern dos_error_state last_dos_error;
+
+inline constexpr dos_handle console_handle = 1;
+
+// DOS access modes and attributes used by the programs.
+inline constexpr std::uint8_t open_read_only = 0;
+inline constexpr std::uint8_t open_read_write = 2;
+inline constexpr std::uint16_t attribute_normal = 0;
+
+// Text of the last DOS error (code 0..34), recorded into last_dos_error;
+// nullptr (and no change) when the code is above 34.
+const char* dos_error_text();
+// Text of a given code, nullptr above 34 (table lookup only, records nothing).
+const char* dos_error_text_of(std::uint8_t code);
+
+dos_handle file_create(const char* name, std::uint16_t attributes);
+dos_handle file_open(const char* name, std::uint8_t mode);
+void file_close(dos_handle handle);
+std::uint16_t file_read(void* buffer, std::uint16_t count, dos_handle handle);
+std::uint16_t file_write(const void* buffer, std::uint16_t count, dos_handle handle);
+// New position; on failure 0 with the error recorded (0 never passes a
+// length test of a parameter file).
+std::uint32_t file_seek(dos_handle handle, std::int32_t offset, std::uint8_t method);
+
+// Safe replacement of an output file: the data goes to a temporary file in
+// the same folder, which takes the place of `name` only on commit. Creating
+// over a read-only file fails with code 5 as file_create does; the old
+// file's permission bits are kept.
+dos_handle file_create_staged(const char* name, std::uint16_t attributes);
+// Closes the staged file and puts it in place; 0 on failure (recorded).
+int file_commit(dos_handle handle);
+// Closes and removes the staged file; the old file stays as it was.
+void file_abandon(dos_handle handle);
+
+mem_block mem_alloc(std::uint16_t size);
+mem_block mem_free(mem_block block);
+// Host view of a block's bytes (the requested size rounded up to whole
+// paragraphs); empty for block 0 or a block that is not allocated.
+std::span<std::uint8_t> mem_bytes(mem_block block);
+
+// Current drive and directory as "C:\DIR\SUB" or "C:" at a root; the buffer
+// must hold at least 68 bytes. nullptr on failure.
+char* dir_current(char* buffer);
+const char* dir_change(const char* path);
+const char* dir_make(const char* path);  // returns the path in every case
+int drive_select(std::uint8_t drive);    // 0 = A; 1 on success, 0 on failure

@@ -1,0 +1,4 @@
+// Console, direct video and timing.
+#pragma once
+
+void screen_init();

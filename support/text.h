@@ -1,0 +1,27 @@
+// String and number utilities over NUL-terminated byte strings.
+#pragma once
+
+#include <cstdint>
+
+#include "support/dos.h"
+
+std::uint16_t text_length(const char* text);
+void text_copy(char* destination, const char* source);
+void text_join(char* destination, const char* source);
+void text_append_max(char* destination, const char* source, std::uint16_t size);
+void text_copy_max(char* destination, const char* source, std::uint16_t size);
+char* text_find(char* text, const char* pattern);
+const char* text_find(const char* text, const char* pattern);
+char* text_find_char(char* text, char byte);
+const char* text_find_char(const char* text, char byte);
+void text_upper(char* text);
+char char_upper(char byte);
+std::uint16_t text_to_int(const char* text);
+void int_to_text(std::int16_t value, char* destination, int base);
+
+// The parameter record that prm_text_fetch reads: the block published by the
+// program that loaded it.
+extern mem_block prm_text_segment;
+// Copies a text out of the published record (at most 129 bytes) into the
+// 130-byte fetch buffer and returns that buffer.
+const char* prm_text_fetch(std::uint16_t offset, std::uint16_t maximum);

@@ -1,0 +1,46 @@
+// Helpers shared by the test programs: scratch folders, files, and running
+// cfgc / cfgd as real processes.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kes_test {
+
+// A fresh folder under the system's temporary directory, removed with
+// everything in it when the object goes.
+struct temp_dir {
+    temp_dir();
+    ~temp_dir();
+    temp_dir(const temp_dir&) = delete;
+    temp_dir& operator=(const temp_dir&) = delete;
+    std::string path;  // symlink-resolved, without a trailing slash
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+};
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& bytes);
+bool file_exists(const std::string& path);
+bool is_directory(const std::string& path);
+void make_dirs(const std::string& path);
+
+struct run_result {
+    int exit_code = -1;  // -1 when the process did not exit normally
+    std::string out;     // standard output, byte for byte
+    std::string err;
+};
+
+// Runs `program` with `args` in `cwd`. Every KES_* variable of the test's own
+// environment is removed; `env` entries are then set. `input` is fed to
+// standard input, which is closed afterwards.
+run_result run_program(const std::string& program, const std::vector<std::string>& args,
+                       const std::string& cwd,
+                       const std::vector<std::pair<std::string, std::string>>& env = {},
+                       const std::string& input = "");
+
+inline std::string cfgc_path() { return KES_CFGC_PATH; }
+inline std::string cfgd_path() { return KES_CFGD_PATH; }
+inline std::string source_dir() { return KES_SOURCE_DIR; }
+
+}  // namespace kes_test
