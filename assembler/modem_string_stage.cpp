@@ -1,0 +1,4 @@
+#include "assembler/parse_pass.h"
+
+// Not built yet.
+void modem_string_stage() {}
