@@ -1,0 +1,93 @@
+#include "assembler/control_loader.h"
+
+#include <array>
+#include <cstdint>
+
+#include "assembler/console_print.h"
+#include "assembler/control_text.h"
+#include "assembler/usage_text.h"
+#include "support/startup.h"
+
+std::array<char, control_text_capacity + 2> control_text{};
+
+namespace {
+
+// At most 66 characters and a NUL.
+std::array<char, 67> control_file_name{};
+
+}  // namespace
+
+void normalise_control_text(std::size_t count) {
+    if (count > control_text_capacity) count = control_text_capacity;
+    char* const text = control_text.data();
+
+    // Normalisation only removes bytes, so the kept text is written over the
+    // bytes already read.
+    std::size_t read = 0;
+    std::size_t kept = 0;
+    bool literal = false;  // set by a blank: the rest of the line keeps its case
+    bool comment = false;  // dropping bytes up to the next CR
+    while (read < count) {
+        char byte = text[read++];
+        if (byte == '\r') {
+            literal = false;
+            text[kept++] = '\r';
+            if (read < count) {
+                // A CR without its LF swallows the next byte and the rest
+                // of that line.
+                comment = text[read] != '\n';
+                if (!comment) text[kept++] = '\n';
+                ++read;
+            }
+            continue;
+        }
+        if (comment) continue;
+        if (byte == ';') {
+            comment = true;
+            continue;
+        }
+        if (byte == ' ') literal = true;
+        if (!literal) byte = char_upper(byte);
+        if (byte != '\0') text[kept++] = byte;
+    }
+    // The two terminating NUL bytes; what lay behind the kept text is cleared
+    // as well, so nothing of the raw file stays in the buffer.
+    for (std::size_t at = kept; at < count + 2; ++at) text[at] = '\0';
+}
+
+int load_control_file() {
+    control_text.fill('\0');
+
+    const char* const word = command_args.table[0];
+    if (word == nullptr || word[0] == '\0') {
+        print_banner();
+        print_usage();
+        return 0;
+    }
+
+    control_file_name[0] = '\0';
+    text_append_max(control_file_name.data(), word, control_file_name.size());
+    text_upper(control_file_name.data());
+    if (text_find(control_file_name.data(), ".CTL") == nullptr)
+        text_append_max(control_file_name.data(), ".CTL", control_file_name.size());
+
+    // Opened for reading only: the loader never writes the control file, and
+    // a read-only one must load like any other.
+    const dos_handle handle = file_open(control_file_name.data(), open_read_only);
+    if (handle == 0) {
+        // The reason is taken before the banner's own write clears it.
+        const char* const reason = dos_error_text();
+        print_banner();
+        if (reason != nullptr) print_text(reason);
+        return 0;
+    }
+
+    print_text("\r\nReading file:");
+    print_text(control_file_name.data());
+
+    const std::uint16_t count =
+        file_read(control_text.data(), static_cast<std::uint16_t>(control_text_capacity), handle);
+    file_close(handle);
+    normalise_control_text(count);
+    return 1;
+}

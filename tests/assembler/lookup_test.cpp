@@ -1,0 +1,110 @@
+// The three lookup disciplines and the value extraction.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "assembler/lookup.h"
+#include "control_text_fixture.h"
+#include "support/text.h"
+
+namespace {
+
+using kes_test::set_control_text;
+
+TEST(FindLineValue, LineAnchoredBlankSeparatedFirstWins) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* keyword;
+        std::string value;
+    } cases[] = {
+        {"plain line", "; head\r\nPORT 2\r\n", "Port", "2"},
+        {"keyword on the first line is never found", "PORT 2\r\nBAUD 3\r\n", "port", ""},
+        {"no blank after the keyword", "\r\nALT-A\r\nALT-B x\r\n", "ALT-A", ""},
+        {"a tab after the keyword does not match", "\r\nALT-A\t<RUNPROG> x\r\n", "ALT-A", ""},
+        {"a line that begins with a blank is not found", "\r\n ALT-A x\r\n", "ALT-A", ""},
+        {"the first of two lines counts", "\r\nPORT 1\r\nPORT 2\r\n", "PORT", "1"},
+        {"ALT-F1 does not match ALT-F10", "\r\nALT-F10 ten\r\nALT-F1 one\r\n", "ALT-F1", "one"},
+        {"F1 does not match inside CTRL-F1", "\r\nCTRL-F1 c\r\nF1 plain\r\n", "F1", "plain"},
+        {"leading blanks go, trailing blanks stay", "\r\nNAME    two words  \r\n", "NAME", "two words  "},
+        {"a value of three blanks keeps them", "\r\nNAME    \r\n", "NAME", "   "},
+        {"value at the very end of the text", "\r\nNAME last", "NAME", "last"},
+        {"missing keyword", "\r\nOTHER x\r\n", "NAME", ""},
+    };
+    for (const auto& c : cases) {
+        set_control_text(c.text);
+        EXPECT_EQ(std::string(find_line_value(c.keyword)), c.value) << c.what;
+    }
+}
+
+TEST(FindLineValue, ReturnsTheValueBufferEmptiedEachTime) {
+    set_control_text("\r\nA one\r\n");
+    EXPECT_EQ(find_line_value("A"), value_buffer.data());
+    find_line_value("A");
+    EXPECT_STREQ(find_line_value("B"), "");
+}
+
+TEST(FindLineValue, LongValueIsCutAt199) {
+    set_control_text("\r\nNAME " + std::string(250, 'v') + "\r\n");
+    EXPECT_EQ(std::string(find_line_value("NAME")), std::string(199, 'v'));
+}
+
+// The scan never backs up: a failed partial match consumes its characters.
+TEST(FindTextNocase, NoBackUpScanQuirk) {
+    const struct {
+        const char* text;
+        const char* word;
+        int position;  // -1: not found
+    } cases[] = {
+        {"AAB", "AB", -1},
+        {"AAAB", "AAB", -1},
+        {"AAB AB", "AB", 4},
+        {"AXAB", "AB", 2},
+        {"xab", "AB", 1},
+        {"XAB", "ab", 1},
+        {"ABXAB", "AB", 0},
+        {"ABCD", "ABCDE", -1},  // the partial match runs into the end
+        {"ABC", "", -1},
+        {"", "A", -1},
+        {"\r\nFONBORDERATTR 3\r\nBORDERATTR 5\r\n", "BorderAttr", 5},  // found inside a longer keyword
+        {"\r\nBAUD 9600\r\nLOCKBAUD 1\r\n", "Baud", 2},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        const char* found = find_text_nocase(text.data(), c.word);
+        const int position = found == nullptr ? -1 : static_cast<int>(found - text.data());
+        EXPECT_EQ(position, c.position) << '"' << c.text << "\" / \"" << c.word << '"';
+    }
+}
+
+TEST(CopyValue, StopsAtLineEndCutsAt199AndStripsLeadingBlanks) {
+    std::array<char, 200> destination{};
+    copy_value(destination.data(), "  value x\r\nNEXT y");
+    EXPECT_STREQ(destination.data(), "value x");
+    copy_value(destination.data(), "tail");
+    EXPECT_STREQ(destination.data(), "tail");
+    const std::string long_value = " " + std::string(300, 'w');
+    copy_value(destination.data(), long_value.c_str());
+    EXPECT_EQ(std::string(destination.data()), std::string(198, 'w'));  // cut first, then stripped
+    copy_value(destination.data(), "\r\nx");
+    EXPECT_STREQ(destination.data(), "");
+}
+
+TEST(StripLeadingBlanks, OnlyBlanksAndOnlyBeforeText) {
+    const struct {
+        const char* text;
+        const char* result;
+    } cases[] = {
+        {"  x y ", "x y "}, {"   ", "   "}, {"  \r\nz", "  \r\nz"}, {"", ""}, {"\tx", "\tx"}, {"x", "x"},
+    };
+    for (const auto& c : cases) {
+        std::array<char, 16> text{};
+        std::strcpy(text.data(), c.text);
+        strip_leading_blanks(text.data());
+        EXPECT_STREQ(text.data(), c.result) << '"' << c.text << '"';
+    }
+}
+
+}  // namespace

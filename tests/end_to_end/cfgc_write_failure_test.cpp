@@ -1,0 +1,88 @@
+// Writing KES.PRM and KES_DEF.KBD when the disk refuses: the old files stay
+// byte for byte and the user is told why.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "common/test_support.h"
+
+namespace {
+
+using kes_test::file_exists;
+using kes_test::read_file;
+using kes_test::run_program;
+using kes_test::temp_dir;
+using kes_test::write_file;
+
+const std::string control = "; Kestrel control file\r\nPort 2\r\nALT-A <EndKestrel>\r\n";
+const std::string old_prm = "an old parameter record that must survive";
+const std::string old_kbd = "an old key table";
+const std::string reading = "\r\nReading file:KES.CTL\r\nWriting file:C:\\KES\\KES.PRM";
+const std::string keyboard = "\r\nWriting file:KES_DEF.KBD\r\n";
+
+struct cfgc_write_failure : ::testing::Test {
+    temp_dir drive;
+    std::string dir = drive / "KES";
+    void SetUp() override {
+        kes_test::make_dirs(dir);
+        write_file(dir + "/KES.CTL", control);
+        write_file(dir + "/KES.PRM", old_prm);
+        write_file(dir + "/KES_DEF.KBD", old_kbd);
+    }
+    std::string cfgc(const std::string& fault) {
+        std::vector<std::pair<std::string, std::string>> env{{"KES_DRIVE_C", drive.path}};
+        if (!fault.empty()) env.emplace_back("KES_FAULT", fault);
+        const auto result = run_program(kes_test::cfgc_path(), {"KES"}, dir, env);
+        EXPECT_EQ(result.exit_code, 0);
+        return result.out;
+    }
+};
+
+TEST_F(cfgc_write_failure, RecordThatCannotBeCreatedIsReportedAndNoKeyTableWritten) {
+    EXPECT_EQ(cfgc("open:KES.PRM:EACCES"), reading + "\r\nAccess Denied");
+    EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);
+    EXPECT_EQ(read_file(dir + "/KES_DEF.KBD"), old_kbd);
+}
+
+TEST_F(cfgc_write_failure, ReadOnlyRecordStaysUntouched) {
+    ASSERT_EQ(chmod((dir + "/KES.PRM").c_str(), 0444), 0);
+    EXPECT_EQ(cfgc(""), reading + "\r\nAccess Denied");
+    EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);
+    EXPECT_EQ(read_file(dir + "/KES_DEF.KBD"), old_kbd);
+}
+
+TEST_F(cfgc_write_failure, FailedWriteOfTheRecordKeepsTheOldOne) {
+    // Without a terminal the critical error is failed, as DOS's prompt
+    // answered with Fail.
+    EXPECT_EQ(cfgc("write:KES.PRM:EIO"), reading + "\r\nWrite error" + keyboard);
+    EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);
+    EXPECT_EQ(read_file(dir + "/KES_DEF.KBD").size(), 11120u);
+}
+
+TEST_F(cfgc_write_failure, FullDiskKeepsTheOldRecord) {
+    EXPECT_EQ(cfgc("write:KES.PRM:ENOSPC"),
+              reading + "\r\nDisk full: the file was not written" + keyboard);
+    EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);
+}
+
+TEST_F(cfgc_write_failure, FailedPutInPlaceKeepsTheOldRecord) {
+    EXPECT_EQ(cfgc("rename:KES.PRM:EACCES"), reading + keyboard + "\r\nAccess Denied");
+    EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);
+}
+
+TEST_F(cfgc_write_failure, FullDiskKeepsTheOldKeyTable) {
+    EXPECT_EQ(cfgc("write:KES_DEF.KBD:ENOSPC"), reading + keyboard + "Disk full: the file was not written");
+    EXPECT_EQ(read_file(dir + "/KES_DEF.KBD"), old_kbd);
+    EXPECT_EQ(read_file(dir + "/KES.PRM").size(), 43744u);
+}
+
+TEST_F(cfgc_write_failure, SuccessReplacesBothOldFiles) {
+    const std::string out = cfgc("");
+    EXPECT_EQ(out, reading + keyboard);
+    EXPECT_EQ(read_file(dir + "/KES.PRM").size(), 43744u);
+    EXPECT_EQ(read_file(dir + "/KES_DEF.KBD"), read_file(dir + "/KES.PRM").substr(7954, 11120));
+}
+
+}  // namespace
