@@ -1,0 +1,250 @@
+// The options block (468 bytes at 4705): its built-in default, every field
+// that carries a keyword, the baud codes, the serial-port table, the IEMSI
+// request bits and the fixed file names.
+//
+// Disassembler: each of its option sections walks one of the *_fields tables
+// below in table order and writes every row with a cfgd keyword in the row's
+// format (the Port Setup comment block goes between its first two rows).
+// Assembler: the options stage walks options_stage_order and reads each row
+// as its `read` column says; rows whose `read` is none keep the default.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "record/field_format.h"
+
+inline constexpr std::uint16_t options_base = 4705;
+inline constexpr std::uint16_t options_size = 468;
+
+constexpr std::uint16_t options_index(std::uint16_t record_offset) {
+    return static_cast<std::uint16_t>(record_offset - options_base);
+}
+
+// Exact byte strings (zero bytes included) for the default runs below.
+namespace options_detail {
+template <std::size_t N>
+constexpr std::string_view bytes_of(const char (&text)[N]) { return {text, N - 1}; }
+}  // namespace options_detail
+
+// The built-in default of the block, as runs of bytes at record offsets. The
+// six file names (4721..4812) are not part of it: the options stage writes
+// them (fixed_file_names). The request word at 5118 holds FF here; the IEMSI
+// stage clears it before any bit is set.
+struct option_default_run {
+    std::uint16_t offset;
+    std::string_view bytes;
+};
+inline constexpr std::array<option_default_run, 20> options_default_runs{{
+    {4705, options_detail::bytes_of(" Kestrel 1.86")},  // version text; the NUL follows
+    {4813, options_detail::bytes_of("\x07\x00\x70\xB0\x70\x71\x73\x7A\x7E\x74\x00\x03\x03")},
+    {4860, options_detail::bytes_of("\x20\x00\x01\x00\x01\x08\x00\x01")},
+    {4870, options_detail::bytes_of("\x01\x01\x00\x01\x01\x01\x1A\x01")},
+    {4886, options_detail::bytes_of("\x01")},
+    {4892, options_detail::bytes_of("\x03")},
+    {4895, options_detail::bytes_of("\x01\x01\x02")},
+    {4901, options_detail::bytes_of("\x01")},
+    {4910, options_detail::bytes_of("\xFF\xBA")},
+    {4922, options_detail::bytes_of("\x14\x00\x1E\x00\xB0\x04")},
+    {4937, options_detail::bytes_of("\x01")},
+    {5043, options_detail::bytes_of("\x01")},
+    {5055, options_detail::bytes_of("\x40")},
+    {5073, options_detail::bytes_of("\x1B\x00\x1F\x1A\x1E\x17\x01\x01")},
+    {5091, options_detail::bytes_of("\xB9")},
+    {5105, options_detail::bytes_of("\x01\x01\x03\x00\x01")},
+    {5112, options_detail::bytes_of("\x02\x00\x06\x00\x07\x00\xFF\x00\x01")},
+    {5140, options_detail::bytes_of("\x01\x46\x01")},
+    {5145, options_detail::bytes_of("\x02")},
+    {5150, options_detail::bytes_of("\x3C\x30\x00\x30\x00\x30\x00\x30\x00\x30\x00\x30\x00\x30\x00\x30"
+                                    "\x00\x30\x00\x30\x00\xBA")},
+}};
+
+// The 468 default bytes, indexed from the start of the block.
+inline constexpr std::array<std::uint8_t, options_size> options_default = [] {
+    std::array<std::uint8_t, options_size> block{};
+    for (const auto& run : options_default_runs)
+        for (std::size_t i = 0; i < run.bytes.size(); ++i)
+            block[options_index(run.offset) + i] = static_cast<std::uint8_t>(run.bytes[i]);
+    return block;
+}();
+
+// How the assembler's options stage (and the IEMSI stage, for the request
+// word) fills a field. "nocase" is find_text_nocase over the control text,
+// "exact" is text_find of the upper-case keyword, "line" is find_line_value.
+enum class option_read : std::uint8_t {
+    none,              // no keyword: the default stays
+    nocase_byte,       // found: copy_value after the keyword, text_to_int, low byte
+    nocase_flag,       // found: 1; the value is not read
+    nocase_baud,       // found: the line from the match on is searched for baud_speeds
+    exact_flag,        // found anywhere: 1 (presence flag)
+    exact_byte,        // found: text_to_int at keyword length + 1 from the match, low byte
+    exact_word_max_64, // the same, as a word; above 64 (unsigned) becomes 64
+    line_port,         // first character '1'..'4' gives 0..3, else the default stays
+    line_word,         // text_to_int of the value; a missing keyword gives 0
+    line_text,         // a non-empty value is stored over the field (store_text)
+    line_word_set,     // the request word: bits of iemsi_request_words found in the value
+};
+
+struct option_field {
+    std::uint16_t offset;  // record offset
+    std::uint8_t width;    // 1 or 2 (word, low byte first); text fields their width
+    value_format format;   // as the disassembler writes it
+    std::string_view cfgd_keyword;  // empty: no line in the control file written
+    std::string_view cfgc_keyword;  // empty: the assembler has no keyword
+    option_read read;
+};
+
+// Disassembler sections, each in its line order. The assembler keyword is
+// given where the assembler reads the field; presence flags are upper case,
+// since they are found by an exact search.
+inline constexpr std::array<option_field, 12> port_setup_fields{{
+    {4823, 1, value_format::port, "Port", "Port", option_read::line_port},
+    {4824, 1, value_format::baud, "Baud", "BAUD", option_read::nocase_baud},
+    {4826, 1, value_format::toggle, "LockBaud", "LockBaud", option_read::nocase_flag},
+    {4859, 2, value_format::number, "RBuff", "", option_read::none},
+    {4861, 2, value_format::number, "TBuff", "", option_read::none},
+    {4865, 1, value_format::number, "FIFO_Trigger", "", option_read::none},
+    {4863, 1, value_format::toggle, "TX", "", option_read::none},
+    {4866, 1, value_format::toggle, "Chain_IRQ", "", option_read::none},
+    {4867, 1, value_format::toggle, "CTS/RTS", "", option_read::none},
+    {4868, 1, value_format::toggle, "XON/XOFF", "", option_read::none},
+    {4869, 1, value_format::toggle, "Strip_HighBIT", "", option_read::none},
+    {4870, 1, value_format::toggle, "DropDTR", "", option_read::none},
+}};
+
+inline constexpr std::array<option_field, 6> dialing_fields{{
+    {5140, 1, value_format::number, "InterByteDelay", "SLOWMODEM", option_read::exact_flag},
+    {5141, 1, value_format::number, "DialTimeout", "", option_read::none},
+    {5142, 1, value_format::number, "TimeBetweenRedial", "", option_read::none},
+    {5143, 1, value_format::toggle, "DTR_BetweenRedial", "", option_read::none},
+    {5105, 1, value_format::number, "DialConnectBell", "", option_read::none},
+    {5144, 1, value_format::toggle, "DCD_VerifyConnect", "", option_read::none},
+}};
+
+inline constexpr std::array<option_field, 4> protocol_fields{{
+    {4873, 1, value_format::toggle, "AutoEngage", "AUTODNLD", option_read::exact_flag},
+    {4874, 1, value_format::toggle, "FileResume", "", option_read::none},
+    {4903, 1, value_format::toggle, "XfrTimeSlice", "", option_read::none},
+    {5107, 1, value_format::toggle, "XfrBell", "", option_read::none},  // a byte, 0 = off
+}};
+
+inline constexpr std::array<option_field, 12> general_fields{{
+    {4881, 1, value_format::toggle, "StatusLine", "STATUSLINE", option_read::exact_flag},
+    {4877, 1, value_format::toggle, "LogFile", "LOGFILE", option_read::exact_flag},
+    {4878, 1, value_format::toggle, "LogModemRes", "", option_read::none},
+    {4889, 1, value_format::toggle, "AutoSave", "AUTOSAVE", option_read::exact_flag},
+    {4890, 1, value_format::toggle, "SnowCheck", "", option_read::none},
+    {4891, 1, value_format::number, "ScrnBlank", "SCRNBLANK", option_read::exact_byte},
+    {4895, 1, value_format::toggle, "SwapSpawn", "", option_read::none},
+    {4896, 1, value_format::toggle, "SwapShell", "", option_read::none},
+    {4897, 1, value_format::toggle, "EnhancedKBD", "", option_read::none},
+    {5102, 2, value_format::number, "KeyRef", "KeyRef", option_read::line_word},
+    {4893, 2, value_format::number, "ScrlBakBuf", "SCRLBAKBUF", option_read::exact_word_max_64},
+    {4900, 1, value_format::number, "VideoRows", "", option_read::none},
+}};
+
+inline constexpr std::array<option_field, 1> pointer_fields{{
+    {5043, 1, value_format::toggle, "MouseDetect", "", option_read::none},
+}};
+
+// The colours of the block, written in the colour section between the
+// general window and the Fon window.
+inline constexpr std::array<option_field, 9> colour_option_fields{{
+    {4813, 1, value_format::number, "TermColor", "TermColor", option_read::nocase_byte},
+    {4815, 1, value_format::number, "CurtainColor", "CurtainColor", option_read::nocase_byte},
+    {4816, 1, value_format::number, "CurtainChar", "CurtainChar", option_read::nocase_byte},
+    {4817, 1, value_format::number, "HelpLineColor", "HelpLineColor", option_read::nocase_byte},
+    {4818, 1, value_format::number, "HelpScreenColor", "HelpScreenColor", option_read::nocase_byte},
+    {4819, 1, value_format::number, "HelpScreenTitleColor", "HelpScreenTitleColor", option_read::nocase_byte},
+    {4820, 1, value_format::number, "HelpScreenKeyWordColor", "HelpScreenKeyWordColor", option_read::nocase_byte},
+    {4821, 1, value_format::number, "HelpScreenSelectorColor", "HelpScreenSelectorColor", option_read::nocase_byte},
+    {4822, 1, value_format::number, "HelpScreenLastErrorColor", "HelpScreenLastErrorColor", option_read::nocase_byte},
+}};
+
+// Fields that only the assembler fills from a keyword; the disassembler
+// writes no line for them.
+inline constexpr std::array<option_field, 2> options_cfgc_only_fields{{
+    {4794, 19, value_format::text, "", "FONFILE", option_read::line_text},
+    {5118, 2, value_format::number, "", "IEMSI_Requests", option_read::line_word_set},
+}};
+
+inline constexpr std::uint16_t phone_list_name_offset = options_cfgc_only_fields[0].offset;
+inline constexpr std::uint16_t iemsi_request_word_offset = options_cfgc_only_fields[1].offset;
+
+// The row with a given assembler keyword, nullptr when none has it.
+constexpr const option_field* option_by_cfgc_keyword(std::string_view keyword) {
+    auto in = [keyword](const auto& rows) -> const option_field* {
+        for (const auto& row : rows)
+            if (row.cfgc_keyword == keyword) return &row;
+        return nullptr;
+    };
+    for (const option_field* found :
+         {in(port_setup_fields), in(dialing_fields), in(protocol_fields), in(general_fields),
+          in(pointer_fields), in(colour_option_fields), in(options_cfgc_only_fields)})
+        if (found != nullptr) return found;
+    return nullptr;
+}
+
+// The options stage, in its order: the nine colours; the presence flags
+// STATUSLINE, SLOWMODEM, AUTODNLD, AUTOSAVE, LOGFILE; SCRNBLANK; SCRLBAKBUF;
+// Port; BAUD; LockBaud; then (after fixed_file_names are written) FONFILE;
+// KeyRef last.
+inline constexpr std::array<std::string_view, 21> options_stage_keywords{
+    "TermColor", "CurtainColor", "CurtainChar", "HelpLineColor", "HelpScreenColor",
+    "HelpScreenTitleColor", "HelpScreenKeyWordColor", "HelpScreenSelectorColor",
+    "HelpScreenLastErrorColor", "STATUSLINE", "SLOWMODEM", "AUTODNLD", "AUTOSAVE", "LOGFILE",
+    "SCRNBLANK", "SCRLBAKBUF", "Port", "BAUD", "LockBaud", "FONFILE", "KeyRef",
+};
+inline constexpr std::array<const option_field*, options_stage_keywords.size()> options_stage_order = [] {
+    std::array<const option_field*, options_stage_keywords.size()> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = option_by_cfgc_keyword(options_stage_keywords[i]);
+    return rows;
+}();
+static_assert([] {
+    for (const auto* row : options_stage_order)
+        if (row == nullptr) return false;
+    return true;
+}(), "every keyword of the options stage has a row");
+
+// Baud codes 1..9 (byte at 4824) and their speeds; the assembler searches a
+// Baud line for these texts in this order, the first one present wins.
+inline constexpr std::array<std::string_view, 9> baud_speeds{
+    "300", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200",
+};
+// The speed text of a baud code; empty for a code outside 1..9.
+constexpr std::string_view baud_speed(std::uint8_t code) {
+    return code >= 1 && code <= baud_speeds.size() ? baud_speeds[code - 1] : std::string_view{};
+}
+
+// Serial ports 1..8: I/O base address and interrupt line, two words each.
+struct serial_port_entry {
+    std::uint16_t io_base;
+    std::uint16_t irq;
+};
+inline constexpr std::uint16_t serial_port_table_offset = 4827;
+inline constexpr std::array<serial_port_entry, 8> serial_port_table{{
+    {0x3F8, 4}, {0x2F8, 3}, {0x3E8, 4}, {0x2E8, 3}, {0x230, 4}, {0x238, 4}, {0x240, 4}, {0x248, 4},
+}};
+
+// The IEMSI request words, searched in this order (exact, upper case) in the
+// IEMSI_Requests value; each sets its bit of the word at 5118.
+struct iemsi_request_word {
+    std::string_view word;
+    std::uint16_t bit;
+};
+inline constexpr std::array<iemsi_request_word, 8> iemsi_request_words{{
+    {"NEWS", 0x01}, {"MAIL", 0x02}, {"FILE", 0x04}, {"HOT", 0x08},
+    {"CLR", 0x10}, {"HUSH", 0x20}, {"MORE", 0x40}, {"FSED", 0x80},
+}};
+
+// The file names the options stage writes on every run, in this order; the
+// last one, the phone list, may then be replaced by a FONFILE value.
+inline constexpr std::array<fixed_text, 6> fixed_file_names{{
+    {4721, 15, "KES_DEF.CAP"},
+    {4736, 15, "KES.LOG"},
+    {4751, 15, "KES_DEF.SCR"},
+    {4766, 13, "KES_DEF.KBD"},
+    {4779, 15, "KES_DEF.KBD"},
+    {phone_list_name_offset, options_cfgc_only_fields[0].width, "KES.FON"},
+}};

@@ -1,0 +1,46 @@
+#include "record/prm_container.h"
+
+#include <algorithm>
+
+#include "record/builtin_texts.h"
+#include "record/prm_image.h"
+
+namespace {
+constexpr std::uint8_t seek_from_start = 0;
+constexpr std::uint8_t seek_from_end = 2;
+}  // namespace
+
+dos_handle prm_container_open() { return file_open(prm_file_name, open_read_only); }
+
+prm_acceptance prm_container_accept(dos_handle handle) {
+    // The whole 32-bit length counts: a file of 64 KiB or more is long enough.
+    const std::uint32_t length = file_seek(handle, 0, seek_from_end);
+    if (length < prm_size) {
+        file_close(handle);
+        file_write(prm_size_error_message.data(),
+                   static_cast<std::uint16_t>(prm_size_error_message.size()), console_handle);
+        return {prm_accept_status::size_error, 0, 0, {}};
+    }
+    file_seek(handle, 0, seek_from_start);
+
+    const mem_block block = mem_alloc(prm_loader_block);
+    if (block == 0) {
+        file_close(handle);
+        return {prm_accept_status::no_memory, 0, 0, {}};
+    }
+    const auto bytes = mem_bytes(block);
+    const auto capacity = static_cast<std::uint16_t>(std::min<std::size_t>(bytes.size(), prm_loader_block));
+    const std::uint16_t count = file_read(bytes.data(), capacity, handle);
+    const dos_error_state read_state = last_dos_error;
+    file_close(handle);
+
+    if (count < prm_size) {
+        mem_free(block);
+        return {prm_accept_status::read_error, 0, count, read_state};
+    }
+    if (bytes[prm_banner_offset] != prm_signature) {
+        mem_free(block);
+        return {prm_accept_status::bad_signature, 0, count, {}};
+    }
+    return {prm_accept_status::accepted, block, count, {}};
+}

@@ -1,0 +1,39 @@
+// KES.PRM as a container: the acceptance test that a reader applies before
+// it uses the record. It is split in two so that the reader can print its
+// own line between opening the file and testing it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "support/dos.h"
+
+inline constexpr char prm_file_name[] = "KES.PRM";
+inline constexpr std::string_view prm_size_error_message = "\r\n\r\n\r\n\r\nPRM file SIZE error";
+
+// Opens KES.PRM by its bare name in the current directory, for reading only.
+// 0 when it cannot be opened; last_dos_error then holds the reason.
+dos_handle prm_container_open();
+
+enum class prm_accept_status : std::uint8_t {
+    accepted,
+    size_error,     // shorter than the record; the size message was printed
+    no_memory,      // the 49152-byte block could not be allocated
+    read_error,     // the read brought less than the record
+    bad_signature,  // the byte at 43584 is not 0xFB
+};
+
+struct prm_acceptance {
+    prm_accept_status status;
+    mem_block block;              // the loaded block when accepted, else 0
+    std::uint16_t bytes_read;     // the count of the one read (0 before it)
+    dos_error_state read_failure; // last_dos_error right after a failed read
+};
+
+// The rest of the test on a handle from prm_container_open; the handle is
+// always closed. Takes the true length (seek to the end), refuses a file
+// shorter than the record with the size message on standard output, reads
+// up to 49152 bytes into a new block in one call and checks the signature
+// byte. On success the caller owns the block; on every failure the block
+// has been released (once) and none is returned.
+prm_acceptance prm_container_accept(dos_handle handle);

@@ -1,0 +1,32 @@
+// The layout of the parameter record, as data that both programs read.
+//
+//   prm_image.h         the image block, get_u16le / put_u16le
+//   prm_map.h           the record map (checked to cover 0..43743 once)
+//   field_format.h      value formats, text_field and fixed_text rows
+//   window_record.h     the 50 window records, their default and keywords
+//   options_block.h     the options block: default, keyed fields, baud
+//                       codes, serial ports, IEMSI request bits, file names
+//   text_fields.h       handshake data .. modem strings
+//   key_table.h         the 139 key macro slots and the orders they are walked
+//   automation_fields.h triggers, macro stacks, auto answer, schedules, menus
+//   builtin_texts.h     the built-in tables and the banner field
+//   logo.h              the logo picture and its packed size
+//   rle.h               run-length packing
+//   prm_container.h     the acceptance test of KES.PRM (include it where
+//                       the file is read)
+//
+// Every offset is written once, in one of these tables; the assembler
+// stores and the disassembler writes by walking them.
+#pragma once
+
+#include "record/automation_fields.h"
+#include "record/builtin_texts.h"
+#include "record/field_format.h"
+#include "record/key_table.h"
+#include "record/logo.h"
+#include "record/options_block.h"
+#include "record/prm_image.h"
+#include "record/prm_map.h"
+#include "record/rle.h"
+#include "record/text_fields.h"
+#include "record/window_record.h"
