@@ -1,0 +1,223 @@
+#include "platform/dos_paths.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/dos_failure.h"
+#include "platform/host_calls.h"
+#include "platform/host_state.h"
+
+std::array<drive_state, 26> host_drives{};
+std::uint8_t host_current_drive = 2;
+
+namespace {
+
+bool is_separator(char c) { return c == '\\' || c == '/'; }
+
+char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 0x20) : c; }
+
+bool same_letters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
+    }
+    return true;
+}
+
+// A host folder as the layer keeps it: symlink-resolved when it exists, and
+// absolute in any case.
+std::string canonical_folder(const std::string& folder, const std::string& base) {
+    std::string absolute = folder.front() == '/' ? folder : host_join(base, folder);
+    char resolved[PATH_MAX];
+    if (::realpath(absolute.c_str(), resolved)) return resolved;
+    while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
+    return absolute;
+}
+
+// The part of `path` below `root`, or false when `path` is not inside it.
+bool below_folder(const std::string& root, const std::string& path, std::string& rest) {
+    if (root == "/") {
+        rest = path.substr(1);
+        return true;
+    }
+    if (path.compare(0, root.size(), root) != 0) return false;
+    if (path.size() == root.size()) {
+        rest.clear();
+        return true;
+    }
+    if (path[root.size()] != '/') return false;
+    rest = path.substr(root.size() + 1);
+    return true;
+}
+
+struct path_name {
+    std::string_view name;
+    bool found;  // already a host name (from the current directory)
+};
+
+}  // namespace
+
+std::string dos_upper(std::string_view name) {
+    std::string upper(name);
+    for (char& c : upper) c = ascii_upper(c);
+    return upper;
+}
+
+std::string host_join(const std::string& folder, std::string_view name) {
+    std::string joined = folder;
+    if (joined.empty() || joined.back() != '/') joined += '/';
+    joined += name;
+    return joined;
+}
+
+std::string find_host_name(const std::string& folder, std::string_view name) {
+    DIR* dir = host_opendir(folder.c_str());
+    if (!dir) return {};
+    std::string best;
+    while (struct dirent* entry = host_readdir(dir, folder.c_str())) {
+        std::string_view candidate(entry->d_name);
+        if (candidate == "." || candidate == "..") continue;
+        if (candidate == name) {
+            best = candidate;
+            break;
+        }
+        if (same_letters(candidate, name) && (best.empty() || candidate < std::string_view(best))) {
+            best = candidate;
+        }
+    }
+    host_closedir(dir, folder.c_str());
+    return best;
+}
+
+dos_result<resolved_path> resolve_dos_path(const char* path) {
+    dos_result<resolved_path> result{};
+    auto fail = [&result](std::uint8_t code) {
+        result.error = dos_fail(code);
+        return result;
+    };
+    std::string_view text = path ? std::string_view(path) : std::string_view();
+    if (text.empty()) return fail(dos_code::path_not_found);
+
+    std::uint8_t drive = host_current_drive;
+    if (text.size() >= 2 && text[1] == ':') {
+        char letter = ascii_upper(text[0]);
+        if (letter < 'A' || letter > 'Z') return fail(dos_code::path_not_found);
+        drive = static_cast<std::uint8_t>(letter - 'A');
+        text.remove_prefix(2);
+    }
+    const drive_state& state = host_drives[drive];
+    if (state.root.empty()) return fail(dos_code::path_not_found);
+
+    // The names from the drive's folder down, `.` and `..` applied as DOS
+    // does: never above the drive's folder.
+    std::vector<path_name> names;
+    bool absolute = !text.empty() && is_separator(text.front());
+    if (!absolute) {
+        if (state.lost) return fail(dos_code::path_not_found);
+        std::string_view current(state.current);
+        while (!current.empty()) {
+            auto slash = current.find('/');
+            names.push_back({current.substr(0, slash), true});
+            current = slash == std::string_view::npos ? std::string_view() : current.substr(slash + 1);
+        }
+    }
+    while (!text.empty()) {
+        std::size_t end = 0;
+        while (end < text.size() && !is_separator(text[end])) ++end;
+        std::string_view name = text.substr(0, end);
+        text.remove_prefix(end < text.size() ? end + 1 : end);
+        if (name.empty() || name == ".") continue;
+        if (name == "..") {
+            if (names.empty()) return fail(dos_code::path_not_found);
+            names.pop_back();
+            continue;
+        }
+        names.push_back({name, false});
+    }
+
+    resolved_path& target = result.value;
+    target.drive = drive;
+    target.host = state.root;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        bool last = i + 1 == names.size();
+        std::string host_name(names[i].name);
+        if (!names[i].found) {
+            std::string match = find_host_name(target.host, names[i].name);
+            if (match.empty()) {
+                if (!last) return fail(dos_code::path_not_found);
+                host_name = dos_upper(names[i].name);
+            } else {
+                host_name = match;
+            }
+        }
+        target.host = host_join(target.host, host_name);
+        if (!target.below_root.empty()) target.below_root += '/';
+        target.below_root += host_name;
+        if (!last) {
+            struct stat info;
+            if (host_stat(target.host.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+                int error = errno;
+                if (error == ENOENT || error == ENOTDIR || error == 0) return fail(dos_code::path_not_found);
+                return fail(dos_error_from_errno(error, host_op::other).code);
+            }
+        }
+    }
+    errno = 0;
+    if (host_stat(target.host.c_str(), &target.info) == 0) {
+        target.exists = true;
+    } else if (errno != ENOENT) {
+        return fail(dos_error_from_errno(errno, host_op::other).code);
+    }
+    return result;
+}
+
+void host_drives_reset(const host_config& config) {
+    std::string working = config.working_dir;
+    if (working.empty()) {
+        char here[PATH_MAX];
+        working = ::getcwd(here, sizeof here) ? here : "/";
+    }
+    working = canonical_folder(working, "/");
+
+    bool any = false;
+    for (std::size_t i = 0; i < host_drives.size(); ++i) {
+        host_drives[i] = drive_state{};
+        if (config.drives[i].empty()) continue;
+        host_drives[i].root = canonical_folder(config.drives[i], working);
+        any = true;
+    }
+    if (!any) host_drives[2].root = "/";
+
+    // The current drive holds the working directory in the deepest folder.
+    int best = -1;
+    std::string best_rest;
+    for (std::size_t i = 0; i < host_drives.size(); ++i) {
+        std::string rest;
+        if (host_drives[i].root.empty() || !below_folder(host_drives[i].root, working, rest)) continue;
+        if (best < 0 || host_drives[i].root.size() > host_drives[static_cast<std::size_t>(best)].root.size()) {
+            best = static_cast<int>(i);
+            best_rest = rest;
+        }
+    }
+    if (best >= 0) {
+        host_current_drive = static_cast<std::uint8_t>(best);
+        host_drives[host_current_drive].current = best_rest;
+        return;
+    }
+    // Below no drive: C: (or the first mapped drive) with a directory that
+    // DOS cannot name.
+    host_current_drive = 2;
+    if (host_drives[2].root.empty()) {
+        for (std::size_t i = 0; i < host_drives.size(); ++i) {
+            if (!host_drives[i].root.empty()) {
+                host_current_drive = static_cast<std::uint8_t>(i);
+                break;
+            }
+        }
+    }
+    host_drives[host_current_drive].lost = true;
+}

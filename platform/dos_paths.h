@@ -1,0 +1,35 @@
+// DOS path resolution of the stand-in: drive prefix, current directories,
+// `.` and `..`, and names found without regard to letter case.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/dos_host.h"
+
+struct resolved_path {
+    std::string host;        // host path of the named file or directory
+    std::string below_root;  // the same below the drive's folder ("" = the root)
+    std::uint8_t drive;      // 0 = A
+    bool exists;
+    struct stat info;        // when it exists
+};
+
+// Resolves a DOS path. When the last name does not exist, `host` ends in
+// that name in upper case (the name a new file gets). Code 3 for an empty
+// path, a drive that is not mapped, a path that would leave its drive, or a
+// directory on the way that does not exist or is a file.
+dos_result<resolved_path> resolve_dos_path(const char* path);
+
+// The entry of host directory `folder` that stands for `name`: an exact match
+// wins, otherwise the first match without regard to ASCII case in byte
+// order. Empty when there is none.
+std::string find_host_name(const std::string& folder, std::string_view name);
+
+// `name` with ASCII letters in upper case, as DOS stores names.
+std::string dos_upper(std::string_view name);
+// folder + '/' + name, without doubling the slash of the host root.
+std::string host_join(const std::string& folder, std::string_view name);

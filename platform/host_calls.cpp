@@ -1,0 +1,164 @@
+#include "platform/host_calls.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/host_faults.h"
+
+namespace {
+
+constexpr std::array<const char*, host_service_count> service_names = {
+    "open",  "close",  "read",   "write",  "lseek",   "stat",    "fstat",    "mkdir",
+    "rename", "unlink", "fsync", "fchmod", "opendir", "readdir", "closedir",
+};
+
+const host_call_table host_defaults = {
+    [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+    ::close,
+    ::read,
+    ::write,
+    ::lseek,
+    [](const char* path, struct stat* info) { return ::stat(path, info); },
+    ::fstat,
+    ::mkdir,
+    ::rename,
+    ::unlink,
+    ::fsync,
+    ::fchmod,
+    ::opendir,
+    ::readdir,
+    ::closedir,
+};
+
+// True when a failed call must fail with `error` because a fault rule says so.
+bool injected(host_service service, const char* file) {
+    int error = host_fault_check(service, file);
+    if (error == 0) return false;
+    errno = error;
+    return true;
+}
+
+// Repeats a call that a signal interrupted before it did anything (EINTR);
+// DOS calls are never interrupted half-way from the program's point of view.
+template <typename Call>
+auto retry_interrupted(Call call) {
+    for (;;) {
+        auto result = call();
+        if (!(result == decltype(result)(-1) && errno == EINTR)) return result;
+    }
+}
+
+}  // namespace
+
+host_call_table host_calls = host_defaults;
+
+void host_calls_restore() { host_calls = host_defaults; }
+
+const char* host_service_name(host_service service) {
+    auto index = static_cast<std::size_t>(service);
+    return index < service_names.size() ? service_names[index] : nullptr;
+}
+
+bool host_service_of(std::string_view name, host_service& service) {
+    for (std::size_t i = 0; i < service_names.size(); ++i) {
+        if (name == service_names[i]) {
+            service = static_cast<host_service>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+int host_open(const char* path, int flags, mode_t mode, const char* file) {
+    if (injected(host_service::open, file)) return -1;
+    return retry_interrupted([&] { return host_calls.open(path, flags | O_CLOEXEC, mode); });
+}
+
+// close is never repeated: after EINTR the descriptor is already gone.
+int host_close(int fd, const char* file) {
+    if (injected(host_service::close, file)) {
+        int error = errno;
+        host_calls.close(fd);  // the descriptor must not leak behind the fault
+        errno = error;
+        return -1;
+    }
+    return host_calls.close(fd);
+}
+
+ssize_t host_read(int fd, void* buffer, std::size_t count, const char* file) {
+    if (injected(host_service::read, file)) return -1;
+    return retry_interrupted([&] { return host_calls.read(fd, buffer, count); });
+}
+
+ssize_t host_write(int fd, const void* buffer, std::size_t count, const char* file) {
+    if (injected(host_service::write, file)) return -1;
+    return retry_interrupted([&] { return host_calls.write(fd, buffer, count); });
+}
+
+off_t host_lseek(int fd, off_t offset, int whence, const char* file) {
+    if (injected(host_service::lseek, file)) return -1;
+    return host_calls.lseek(fd, offset, whence);
+}
+
+int host_stat(const char* path, struct stat* info) {
+    if (injected(host_service::stat, path)) return -1;
+    return retry_interrupted([&] { return host_calls.stat(path, info); });
+}
+
+int host_fstat(int fd, struct stat* info, const char* file) {
+    if (injected(host_service::fstat, file)) return -1;
+    return host_calls.fstat(fd, info);
+}
+
+int host_mkdir(const char* path, mode_t mode) {
+    if (injected(host_service::mkdir, path)) return -1;
+    return retry_interrupted([&] { return host_calls.mkdir(path, mode); });
+}
+
+int host_rename(const char* from, const char* to) {
+    if (injected(host_service::rename, to)) return -1;
+    return retry_interrupted([&] { return host_calls.rename(from, to); });
+}
+
+int host_unlink(const char* path) {
+    if (injected(host_service::unlink, path)) return -1;
+    return retry_interrupted([&] { return host_calls.unlink(path); });
+}
+
+int host_fsync(int fd, const char* file) {
+    if (injected(host_service::fsync, file)) return -1;
+    return retry_interrupted([&] { return host_calls.fsync(fd); });
+}
+
+int host_fchmod(int fd, mode_t mode, const char* file) {
+    if (injected(host_service::fchmod, file)) return -1;
+    return retry_interrupted([&] { return host_calls.fchmod(fd, mode); });
+}
+
+DIR* host_opendir(const char* path) {
+    if (injected(host_service::opendir, path)) return nullptr;
+    for (;;) {
+        DIR* dir = host_calls.opendir(path);
+        if (dir || errno != EINTR) return dir;
+    }
+}
+
+struct dirent* host_readdir(DIR* dir, const char* path) {
+    if (injected(host_service::readdir, path)) return nullptr;
+    errno = 0;
+    return host_calls.readdir(dir);
+}
+
+int host_closedir(DIR* dir, const char* path) {
+    if (injected(host_service::closedir, path)) {
+        int error = errno;
+        host_calls.closedir(dir);
+        errno = error;
+        return -1;
+    }
+    return host_calls.closedir(dir);
+}

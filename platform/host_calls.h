@@ -1,0 +1,72 @@
+// Every call the DOS stand-in makes into the host, as one table of named,
+// swappable entries, and the thin wrappers the layer uses instead of calling
+// the entries itself.
+//
+// A wrapper retries a call interrupted by a signal, consults the fault table
+// of test builds first (host_faults.h), and otherwise only passes the host's
+// result and errno through: translating errno into DOS codes is done in one
+// place, host_errors.h.
+#pragma once
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string_view>
+
+// The services, by name; the names are the ones fault rules use.
+enum class host_service : unsigned char {
+    open, close, read, write, lseek, stat, fstat, mkdir, rename, unlink,
+    fsync, fchmod, opendir, readdir, closedir,
+};
+inline constexpr std::size_t host_service_count = 15;
+
+// Name of a service ("open", "write", ...); nullptr for an invalid value.
+const char* host_service_name(host_service service);
+// The service of a name, matched exactly; false when there is none.
+bool host_service_of(std::string_view name, host_service& service);
+
+struct host_call_table {
+    int (*open)(const char* path, int flags, mode_t mode);
+    int (*close)(int fd);
+    ssize_t (*read)(int fd, void* buffer, std::size_t count);
+    ssize_t (*write)(int fd, const void* buffer, std::size_t count);
+    off_t (*lseek)(int fd, off_t offset, int whence);
+    int (*stat)(const char* path, struct stat* info);
+    int (*fstat)(int fd, struct stat* info);
+    int (*mkdir)(const char* path, mode_t mode);
+    int (*rename)(const char* from, const char* to);
+    int (*unlink)(const char* path);
+    int (*fsync)(int fd);
+    int (*fchmod)(int fd, mode_t mode);
+    DIR* (*opendir)(const char* path);
+    struct dirent* (*readdir)(DIR* dir);
+    int (*closedir)(DIR* dir);
+};
+
+// The entries in use. Tests may replace any entry; host_calls_restore puts
+// the host's own calls back.
+extern host_call_table host_calls;
+void host_calls_restore();
+
+// The wrappers. `file` names the file a call is about (for descriptor calls
+// the path the descriptor was opened for); fault rules match its last
+// component. Each returns what the host call returns, with errno set on
+// failure.
+int host_open(const char* path, int flags, mode_t mode, const char* file);
+int host_close(int fd, const char* file);
+ssize_t host_read(int fd, void* buffer, std::size_t count, const char* file);
+ssize_t host_write(int fd, const void* buffer, std::size_t count, const char* file);
+off_t host_lseek(int fd, off_t offset, int whence, const char* file);
+int host_stat(const char* path, struct stat* info);
+int host_fstat(int fd, struct stat* info, const char* file);
+int host_mkdir(const char* path, mode_t mode);
+int host_rename(const char* from, const char* to);  // matched on `to`
+int host_unlink(const char* path);
+int host_fsync(int fd, const char* file);
+int host_fchmod(int fd, mode_t mode, const char* file);
+DIR* host_opendir(const char* path);
+// nullptr at the end of the directory (errno unchanged) or on failure (errno set).
+struct dirent* host_readdir(DIR* dir, const char* path);
+int host_closedir(DIR* dir, const char* path);

@@ -1,0 +1,115 @@
+// Start of the DOS stand-in for a program run: drive map and working
+// directory from the environment, the command tail, and the reset used by
+// in-process tests.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/dos_paths.h"
+#include "platform/host.h"
+#include "platform/host_faults.h"
+#include "platform/host_state.h"
+
+host_system_state host_system{};
+
+namespace {
+
+constexpr std::size_t tail_offset = 0x80;
+constexpr std::size_t tail_limit = 126;  // bytes of arguments; length byte and CR around them
+constexpr std::uint8_t carriage_return = 0x0D;
+
+// The program's path as DOS would give it: on its drive, in upper case, with
+// backslashes; only the name when it lies on no drive.
+std::string dos_program_path(const char* program) {
+    char resolved[PATH_MAX];
+    std::string host = (program && ::realpath(program, resolved)) ? resolved : std::string(program ? program : "");
+    std::string name = host.substr(host.find_last_of('/') + 1);
+    for (std::size_t i = 0; i < host_drives.size(); ++i) {
+        const std::string& root = host_drives[i].root;
+        if (root.empty()) continue;
+        std::string prefix = root == "/" ? root : root + "/";
+        if (host.compare(0, prefix.size(), prefix) != 0) continue;
+        std::string text = std::string(1, static_cast<char>('A' + i)) + ":\\" + dos_upper(host.substr(prefix.size()));
+        std::replace(text.begin(), text.end(), '/', '\\');
+        return text;
+    }
+    return dos_upper(name);
+}
+
+// Standard input, output and error must be open: otherwise the first file
+// opened would take one of their numbers and console output would land in it.
+void keep_standard_descriptors() {
+    for (int fd = 0; fd < 3; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        int null_fd = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (null_fd >= 0 && null_fd != fd) {
+            ::dup2(null_fd, fd);
+            ::close(null_fd);
+        }
+    }
+}
+
+}  // namespace
+
+void host_init(const host_config& config) {
+    host_files_reset();
+    host_memory_reset();
+    host_system_reset();
+    host_drives_reset(config);
+    host_system.version = config.version;
+}
+
+void host_set_command_line(int argc, char** argv) {
+    host_system.psp = {};
+    std::string tail;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) tail += ' ';
+        tail += argv[i];
+    }
+    if (tail.size() > tail_limit) tail.resize(tail_limit);
+    host_system.psp[tail_offset] = static_cast<std::uint8_t>(tail.size());
+    std::copy(tail.begin(), tail.end(), host_system.psp.begin() + tail_offset + 1);
+    host_system.psp[tail_offset + 1 + tail.size()] = carriage_return;
+
+    // No variables (the empty string at once), the count 1, the program path.
+    auto& block = host_system.environment;
+    block = {};
+    std::string path = dos_program_path(argc > 0 ? argv[0] : nullptr);
+    path.resize(std::min(path.size(), block.size() - 4));
+    block[0] = 0;
+    block[1] = 1;
+    block[2] = 0;
+    std::copy(path.begin(), path.end(), block.begin() + 3);
+    host_system.environment_size = 3 + path.size() + 1;
+}
+
+void host_start(int argc, char** argv) {
+    keep_standard_descriptors();
+    host_config config;
+    for (std::size_t i = 0; i < config.drives.size(); ++i) {
+        std::string variable = std::string("KES_DRIVE_") + static_cast<char>('A' + i);
+        if (const char* folder = std::getenv(variable.c_str())) config.drives[i] = folder;
+    }
+#ifdef KES_FAULT_INJECTION
+    if (const char* version = std::getenv("KES_TEST_DOS_VERSION")) {
+        if (std::strcmp(version, "2") == 0) config.version = {2, 0};
+    }
+    host_fault_reset();
+    if (const char* faults = std::getenv("KES_FAULT"); faults && !host_fault_parse(faults)) {
+        // Only test builds get here; a rule that silently does nothing would
+        // let a test pass for the wrong reason.
+        static constexpr char warning[] = "KES_FAULT: rules not understood, none set\n";
+        [[maybe_unused]] auto ignored = ::write(2, warning, sizeof warning - 1);
+    }
+#endif
+    host_init(config);
+    host_set_command_line(argc, argv);
+    // A run that ends without committing its staged files leaves no
+    // temporary files behind.
+    std::atexit(host_files_abandon_staged);
+}

@@ -1,0 +1,34 @@
+// State of the DOS stand-in shared between its files, and the reset of each
+// part for host_init. Only platform/ includes this.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/dos_host.h"
+#include "platform/host.h"
+
+struct host_system_state {
+    dos_version_number version;
+    std::array<std::uint8_t, 256> psp;          // command tail at 80h
+    std::array<std::uint8_t, 160> environment;  // see dos_environment
+    std::size_t environment_size;
+};
+extern host_system_state host_system;
+
+// One DOS drive: the host folder it stands for and its current directory.
+struct drive_state {
+    std::string root;     // symlink-resolved host folder; empty = not mapped
+    std::string current;  // host names below the root, '/' between them; "" = root
+    bool lost;            // the current directory lies below no drive
+};
+extern std::array<drive_state, 26> host_drives;
+extern std::uint8_t host_current_drive;  // 0 = A
+
+void host_drives_reset(const host_config& config);
+void host_files_reset();   // closes every file handle, abandons staged files
+void host_files_abandon_staged();  // removes the temporary files of staged handles
+void host_memory_reset();  // empty arena, first-fit strategy
+void host_system_reset();  // extended error, critical-error handler
