@@ -1,8 +1,40 @@
-// The controlling terminal: keyboard raw mode and its restoration.
+// The controlling terminal: keyboard raw mode, the screen the video mirror
+// draws on, and putting both back on every way out.
 #pragma once
 
+#include <cstddef>
+
 // Puts standard input, when it is a terminal, into raw mode (no echo, no line
-// buffering); restored by terminal_raw_leave, at exit and on every signal
-// that ends or stops the program.
+// buffering; Ctrl-C and Ctrl-\ still become signals); restored by
+// terminal_raw_leave, at exit and on every signal that ends or stops the
+// program.
 void terminal_raw_enter();
 void terminal_raw_leave();
+
+// The controlling terminal, opened once; -1 when the program has none or
+// drawing on it is switched off.
+int terminal_screen_fd();
+// Switches drawing on the controlling terminal off for good (in-process tests
+// read the video buffer instead).
+void terminal_screen_disable();
+// Writes all bytes to the controlling terminal.
+void terminal_screen_write(const char* bytes, std::size_t count);
+// The terminal's alternate screen, entered cleared; leaving it shows the
+// normal screen again as it was.
+void terminal_alternate_enter();
+void terminal_alternate_leave();
+bool terminal_alternate_active();
+// Reads one key from the controlling terminal in raw mode; -1 when there is
+// no terminal or it has nothing more to read.
+int terminal_key_read();
+
+// Puts the terminal back as the program found it: normal screen, default
+// colours, the modes of standard input. Safe inside a signal handler; runs
+// at exit.
+void terminal_restore();
+// Brings the program's modes back after a stop (SIGCONT); the screen is
+// drawn again by terminal_service.
+void terminal_resume();
+// Does what a signal left for the program's own flow (drawing the screen
+// again after a stop); called by the waits and the video writes.
+void terminal_service();

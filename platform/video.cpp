@@ -1,0 +1,80 @@
+#include "platform/video.h"
+
+#include <array>
+
+#include "platform/terminal.h"
+#include "platform/video_mirror.h"
+
+namespace {
+
+std::array<std::uint8_t, video_memory_size> memory = [] {
+    std::array<std::uint8_t, video_memory_size> blank{};
+    for (std::size_t i = 0; i < blank.size(); i += 2) {
+        blank[i] = ' ';
+        blank[i + 1] = video_blank_attribute;
+    }
+    return blank;
+}();
+
+// Index into `memory` of segment:offset, or memory.size() when outside.
+std::size_t index_of(std::uint16_t segment, std::uint16_t offset) {
+    const std::uint32_t linear = std::uint32_t{segment} * 16 + offset;
+    if (linear < video_memory_base || linear - video_memory_base >= video_memory_size) return memory.size();
+    return linear - video_memory_base;
+}
+
+// Calls `run(index, first, count)` for each piece of the range that lies in
+// the emulated memory, the offset wrapping at the end of the segment.
+template <typename Run>
+void for_each_piece(std::uint16_t segment, std::uint16_t offset, std::size_t count, Run run) {
+    std::size_t done = 0;
+    while (done < count) {
+        const std::uint16_t at = static_cast<std::uint16_t>(offset + done);
+        std::size_t piece = count - done;
+        if (piece > 0x10000u - at) piece = 0x10000u - at;  // up to the wrap of the offset
+        // Split further where the piece leaves or enters the emulated memory.
+        const std::size_t index = index_of(segment, at);
+        if (index < memory.size()) {
+            if (piece > memory.size() - index) piece = memory.size() - index;
+            run(index, done, piece);
+        } else {
+            const std::uint32_t linear = std::uint32_t{segment} * 16 + at;
+            if (linear < video_memory_base && piece > video_memory_base - linear)
+                piece = video_memory_base - linear;
+        }
+        done += piece;
+    }
+}
+
+}  // namespace
+
+void video_store(std::uint16_t segment, std::uint16_t offset, std::span<const std::uint8_t> bytes) {
+    terminal_service();
+    video_mirror_prepare();
+    for_each_piece(segment, offset, bytes.size(), [&](std::size_t index, std::size_t first, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) memory[index + i] = bytes[first + i];
+        video_mirror_stored(static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(count));
+    });
+    video_mirror_settle();
+}
+
+void video_load(std::uint16_t segment, std::uint16_t offset, std::span<std::uint8_t> bytes) {
+    for (auto& byte : bytes) byte = 0xFF;
+    for_each_piece(segment, offset, bytes.size(), [&](std::size_t index, std::size_t first, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) bytes[first + i] = memory[index + i];
+    });
+}
+
+void video_clear() {
+    video_mirror_prepare();
+    for (std::size_t i = 0; i < memory.size(); i += 2) {
+        memory[i] = ' ';
+        memory[i + 1] = video_blank_attribute;
+    }
+    video_mirror_stored(0, static_cast<std::uint32_t>(memory.size()));
+    video_mirror_settle();
+}
+
+std::span<const std::uint8_t> video_memory() { return memory; }
+
+void video_retrace_wait(std::uint16_t) {}

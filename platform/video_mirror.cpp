@@ -1,0 +1,183 @@
+#include "platform/video_mirror.h"
+
+#include <sys/ioctl.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/bios.h"
+#include "platform/cp437.h"
+#include "platform/terminal.h"
+#include "platform/video.h"
+
+namespace {
+
+constexpr std::uint8_t mono_mode = 7;
+
+std::array<std::uint8_t, video_memory_size> baseline{};
+bool have_baseline = false;
+std::uint32_t dirty_first = 0;
+std::uint32_t dirty_end = 0;  // dirty_first == dirty_end: nothing to draw
+
+struct page_view {
+    std::uint32_t first;  // index into video memory of the page's first cell
+    std::uint32_t bytes;  // cells × 2, cut at the end of video memory
+    std::uint16_t columns;
+};
+
+page_view visible_page() {
+    const std::uint16_t segment = bios_read_byte(bios_video_mode) == mono_mode ? video_mono_segment
+                                                                               : video_colour_segment;
+    std::uint16_t columns = bios_read_word(bios_columns);
+    if (columns == 0) columns = 80;
+    const std::uint32_t rows = std::uint32_t{bios_read_byte(bios_last_row)} + 1;
+    const std::uint32_t first = std::uint32_t{segment} * 16 + bios_read_word(bios_page_start) - video_memory_base;
+    if (first >= video_memory_size) return {0, 0, columns};
+    std::uint32_t bytes = std::uint32_t{columns} * rows * 2;
+    if (bytes > video_memory_size - first) bytes = video_memory_size - first;
+    return {first, bytes, columns};
+}
+
+struct terminal_size {
+    unsigned columns;
+    unsigned rows;
+};
+
+terminal_size size_of(int fd) {
+    winsize size{};
+    if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {80, 25};
+    return {size.ws_col, size.ws_row};
+}
+
+// PC colour order (blue = 1, red = 4) to the terminal's (red = 1, blue = 4).
+constexpr std::array<int, 8> terminal_colour{0, 4, 2, 6, 1, 5, 3, 7};
+
+void append_attribute(std::string& out, std::uint8_t attribute, bool mono) {
+    char text[32];
+    int length;
+    if (mono) {
+        // Monochrome: reverse (70h), invisible (00h, 08h, 80h, 88h),
+        // underline (foreground 1), bright (intensity bit), or normal.
+        const std::uint8_t fore = attribute & 0x07, back = (attribute >> 4) & 0x07;
+        const char* bright = (attribute & 0x08) ? ";1" : "";
+        if (back == 0x07 && fore == 0)
+            length = std::snprintf(text, sizeof text, "\x1b[0;30;47%sm", bright);
+        else if (fore == 0)
+            length = std::snprintf(text, sizeof text, "\x1b[0;30;40m");
+        else
+            length = std::snprintf(text, sizeof text, "\x1b[0;37;40%s%sm", bright, fore == 1 ? ";4" : "");
+    } else {
+        const int fore = terminal_colour[attribute & 0x07] + ((attribute & 0x08) ? 90 : 30);
+        const int back = terminal_colour[(attribute >> 4) & 0x07] + 40;
+        length = std::snprintf(text, sizeof text, "\x1b[0;%d;%d%sm", fore, back, (attribute & 0x80) ? ";5" : "");
+    }
+    out.append(text, static_cast<std::size_t>(length));
+}
+
+void append_position(std::string& out, unsigned row, unsigned column) {
+    char text[24];
+    const int length = std::snprintf(text, sizeof text, "\x1b[%u;%uH", row + 1, column + 1);
+    out.append(text, static_cast<std::size_t>(length));
+}
+
+void append_cursor(std::string& out, const terminal_size& size) {
+    const bios_cursor_position cursor = bios_get_cursor(bios_read_byte(bios_active_page));
+    if (cursor.row < size.rows && cursor.column < size.columns) append_position(out, cursor.row, cursor.column);
+}
+
+// Draws the cells of `first` .. `end` (indexes into video memory) that lie
+// on the visible page and on the terminal, then puts the cursor in place.
+void draw(int fd, std::uint32_t first, std::uint32_t end) {
+    const page_view page = visible_page();
+    const terminal_size size = size_of(fd);
+    const bool mono = bios_read_byte(bios_video_mode) == mono_mode;
+    const std::span<const std::uint8_t> memory = video_memory();
+    if (first < page.first) first = page.first;
+    if (end > page.first + page.bytes) end = page.first + page.bytes;
+    if (first >= end) return;
+    first -= (first - page.first) % 2;  // whole cells: from a character byte
+    end += (end - page.first) % 2;      // to the end of an attribute byte
+
+    std::string out;
+    int attribute = -1;
+    unsigned next_row = ~0u, next_column = ~0u;
+    for (std::uint32_t at = first; at + 1 < end; at += 2) {
+        const std::uint32_t cell = (at - page.first) / 2;
+        const unsigned row = cell / page.columns, column = cell % page.columns;
+        if (row >= size.rows || column >= size.columns) continue;
+        if (row != next_row || column != next_column) append_position(out, row, column);
+        if (memory[at + 1] != attribute) {
+            attribute = memory[at + 1];
+            append_attribute(out, memory[at + 1], mono);
+        }
+        char glyph[4];
+        out.append(glyph, cp437_to_utf8(memory[at], glyph));
+        next_row = row;
+        next_column = column + 1;
+    }
+    out.append("\x1b[0m");
+    append_cursor(out, size);
+    terminal_screen_write(out.data(), out.size());
+}
+
+}  // namespace
+
+void video_mirror_prepare() {
+    if (have_baseline || terminal_screen_fd() < 0) return;
+    const std::span<const std::uint8_t> memory = video_memory();
+    std::memcpy(baseline.data(), memory.data(), baseline.size());
+    have_baseline = true;
+}
+
+void video_mirror_stored(std::uint32_t first, std::uint32_t count) {
+    if (!have_baseline) return;
+    if (dirty_first == dirty_end) {
+        dirty_first = first;
+        dirty_end = first + count;
+        return;
+    }
+    if (first < dirty_first) dirty_first = first;
+    if (first + count > dirty_end) dirty_end = first + count;
+}
+
+void video_mirror_settle() {
+    const std::uint32_t first = dirty_first, end = dirty_end;
+    dirty_first = dirty_end = 0;
+    const int fd = terminal_screen_fd();
+    if (!have_baseline || fd < 0) return;
+    const page_view page = visible_page();
+    const std::span<const std::uint8_t> memory = video_memory();
+    const bool as_found = std::memcmp(memory.data() + page.first, baseline.data() + page.first, page.bytes) == 0;
+    if (as_found) {
+        terminal_alternate_leave();
+        return;
+    }
+    if (!terminal_alternate_active()) {
+        terminal_alternate_enter();
+        draw(fd, page.first, page.first + page.bytes);
+    } else if (first != end) {
+        draw(fd, first, end);
+    }
+}
+
+void video_mirror_cursor() {
+    const int fd = terminal_screen_fd();
+    if (fd < 0 || !terminal_alternate_active()) return;
+    std::string out;
+    append_cursor(out, size_of(fd));
+    terminal_screen_write(out.data(), out.size());
+}
+
+void video_mirror_repaint() {
+    const int fd = terminal_screen_fd();
+    if (fd < 0 || !terminal_alternate_active()) return;
+    const page_view page = visible_page();
+    draw(fd, page.first, page.first + page.bytes);
+}
+
+void video_mirror_forget() {
+    have_baseline = false;
+    dirty_first = dirty_end = 0;
+}

@@ -1,0 +1,22 @@
+// The video mirror: shows the visible page of video memory on the
+// controlling terminal (code page 437 as UTF-8, attributes as colours, the
+// hardware cursor). The terminal keeps its normal screen while video memory
+// looks as it did when the program first wrote to it; as soon as it differs
+// the mirror draws on the terminal's alternate screen, and it goes back to
+// the normal screen when the old picture is restored (a window that opens
+// and closes leaves the terminal as it was). Only platform/ includes this.
+#pragma once
+
+#include <cstdint>
+
+// Around every store into video memory: prepare before, `stored` for each
+// stored range (indexes into video memory), settle after.
+void video_mirror_prepare();
+void video_mirror_stored(std::uint32_t first, std::uint32_t count);
+void video_mirror_settle();
+// The hardware cursor has moved.
+void video_mirror_cursor();
+// Draws the whole page again (after the program was stopped and continued).
+void video_mirror_repaint();
+// The video mode changed: the picture to come back to is taken again.
+void video_mirror_forget();
