@@ -168,7 +168,7 @@ inline constexpr std::array<std::string_view, user_menu_count> user_menu_default
 // Fifteen rows per menu, in the order both programs walk them: the title,
 // then each entry's description and macro stack. Row 15 * (m - 1) is the
 // title of menu m.
-inline constexpr std::array<text_field, 80> user_menu_fields{{
+inline constexpr std::array<text_field, 75> user_menu_fields{{
     // menu 1
     {user_menu_offset(1), user_menu_title_width, "User_1_Title", "User_1_Title"},
     {user_menu_desc_offset(1, 0), user_menu_desc_width, "User1_desc_A", "User1_desc_A"},
@@ -252,3 +252,13 @@ inline constexpr std::array<text_field, 80> user_menu_fields{{
 }};
 
 inline constexpr std::uint16_t user_menu_rows_per_menu = 1 + 2 * user_menu_entries;
+
+static_assert(rows_complete(auto_engage_pre_post_fields));
+static_assert(rows_complete(auto_engage_trigger_fields));
+static_assert(rows_complete(auto_engage_macro_fields));
+static_assert(rows_complete(auto_log_on_trigger_fields));
+static_assert(rows_complete(auto_log_on_macro_fields));
+static_assert(rows_complete(auto_answer_fields));
+static_assert(rows_complete(schedule_fields));
+static_assert(rows_complete(schedule_macro_fields));
+static_assert(rows_complete(user_menu_fields));

@@ -2,6 +2,8 @@
 // the row type shared by every table of text fields.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -43,3 +45,12 @@ struct fixed_text {
     std::uint16_t width;
     std::string_view text;
 };
+
+// True when no row of a table was left out (a row left out of a std::array
+// initialiser would be all zero).
+template <typename Row, std::size_t N>
+constexpr bool rows_complete(const std::array<Row, N>& rows) {
+    for (const auto& row : rows)
+        if (row.offset == 0 || row.width == 0) return false;
+    return true;
+}

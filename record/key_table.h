@@ -196,3 +196,9 @@ inline constexpr std::array<key_slot_range, 2> alt_key_section{{{60, 85}, {48, 5
 inline constexpr std::array<key_slot_range, 2> ctrl_key_section{{{98, 123}, {124, 138}}};
 inline constexpr std::array<key_slot_range, 1> other_key_section{{{86, 97}}};
 inline constexpr std::array<key_slot_range, 4> function_key_section{{{0, 11}, {36, 47}, {24, 35}, {12, 23}}};
+
+static_assert([] {
+    for (const auto& keys : key_slots)
+        if (keys.cfgd.empty() || keys.cfgc.empty()) return false;
+    return true;
+}(), "every key slot has its keywords");

@@ -248,3 +248,11 @@ inline constexpr std::array<fixed_text, 6> fixed_file_names{{
     {4779, 15, "KES_DEF.KBD"},
     {phone_list_name_offset, options_cfgc_only_fields[0].width, "KES.FON"},
 }};
+
+static_assert(rows_complete(port_setup_fields));
+static_assert(rows_complete(dialing_fields));
+static_assert(rows_complete(protocol_fields));
+static_assert(rows_complete(general_fields));
+static_assert(rows_complete(pointer_fields));
+static_assert(rows_complete(colour_option_fields));
+static_assert(rows_complete(options_cfgc_only_fields));

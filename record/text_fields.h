@@ -231,3 +231,18 @@ inline constexpr std::array<text_field, 12> modem_response_fields{{
     {modem_response_base + 20 * 10, 20, "Mdm_Res_Connect_B", "Mdm_Res_Connect_B"},
     {modem_response_base + 20 * 11, 20, "Mdm_Res_Connect_C", "Mdm_Res_Connect_C"},
 }};
+
+static_assert(rows_complete(iemsi_fields));
+static_assert(rows_complete(emsi_fields));
+static_assert(rows_complete(password_fields));
+static_assert(rows_complete(boss_fields));
+static_assert(rows_complete(mail_macro_fields));
+static_assert(rows_complete(list_file_fields));
+static_assert(rows_complete(dial_translation_fields));
+static_assert(rows_complete(long_distance_fields));
+static_assert(rows_complete(dial_modifier_fields));
+static_assert(rows_complete(directory_fields));
+static_assert(rows_complete(external_download_fields));
+static_assert(rows_complete(external_upload_fields));
+static_assert(rows_complete(modem_command_fields));
+static_assert(rows_complete(modem_response_fields));

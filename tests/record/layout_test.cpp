@@ -1,0 +1,362 @@
+// The layout tables against the record map and against the golden data
+// transcribed from the specification's tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <set>
+#include <span>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "golden.h"
+#include "record/prm_layout.h"
+
+namespace {
+
+std::string folded(std::string_view text) {
+    std::string result(text);
+    for (auto& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return result;
+}
+
+std::string or_dash(std::string_view keyword) { return keyword.empty() ? "-" : std::string(keyword); }
+
+// Every text field table of the record, in one list.
+std::vector<text_field> all_text_fields() {
+    std::vector<text_field> rows;
+    using group = std::span<const text_field>;
+    for (group fields : std::initializer_list<group>{
+             iemsi_fields, emsi_fields, password_fields, boss_fields,
+          mail_macro_fields, list_file_fields, dial_translation_fields, long_distance_fields,
+          dial_modifier_fields, directory_fields, external_download_fields, external_upload_fields,
+          modem_command_fields, modem_response_fields, auto_engage_pre_post_fields,
+          auto_engage_trigger_fields, auto_engage_macro_fields, auto_log_on_trigger_fields,
+          auto_log_on_macro_fields, auto_answer_fields, schedule_fields, schedule_macro_fields,
+          user_menu_fields})
+        rows.insert(rows.end(), fields.begin(), fields.end());
+    return rows;
+}
+
+std::vector<option_field> all_option_fields() {
+    std::vector<option_field> rows;
+    using group = std::span<const option_field>;
+    for (group fields : std::initializer_list<group>{
+             port_setup_fields, dialing_fields, protocol_fields,
+          general_fields, pointer_fields, colour_option_fields, options_cfgc_only_fields})
+        rows.insert(rows.end(), fields.begin(), fields.end());
+    return rows;
+}
+
+// Marks [offset, offset + length) as owned by `what`; fails on a byte owned twice.
+struct footprint {
+    std::vector<std::string> owner = std::vector<std::string>(prm_size);
+    void claim(std::uint32_t offset, std::uint32_t length, const std::string& what) {
+        ASSERT_LE(offset + length, prm_size) << what;
+        const auto* row = prm_map_row_of(offset);
+        ASSERT_NE(row, nullptr) << what;
+        EXPECT_LE(offset + length, std::uint32_t{row->offset} + row->length)
+            << what << " runs out of the map row '" << row->contents << "'";
+        for (auto i = offset; i < offset + length; ++i) {
+            EXPECT_TRUE(owner[i].empty()) << what << " overlaps " << owner[i] << " at " << i;
+            owner[i] = what;
+        }
+    }
+};
+
+}  // namespace
+
+TEST(RecordMap, RowsCoverTheRecordOnceWithoutGapOrOverlap) {
+    std::vector<int> cover(prm_size, 0);
+    for (const auto& row : prm_map)
+        for (std::uint32_t i = row.offset; i < std::uint32_t{row.offset} + row.length; ++i) {
+            ASSERT_LT(i, prm_size);
+            ++cover[i];
+        }
+    EXPECT_TRUE(std::all_of(cover.begin(), cover.end(), [](int n) { return n == 1; }));
+    EXPECT_EQ(prm_map.back().offset + prm_map.back().length, 43744);
+    EXPECT_EQ(prm_map_row_of(43743)->offset, 43584);
+    EXPECT_EQ(prm_map_row_of(43744), nullptr);
+}
+
+TEST(RecordMap, EveryFieldLiesInsideOneRowAndNoTwoFieldsShareAByte) {
+    footprint image;
+    for (std::uint16_t record = 0; record < window_count; ++record)
+        image.claim(window_offset(record), window_size, "window " + std::to_string(record));
+    image.claim(separator_offset, separator_area, "separator");
+    image.claim(options_base, options_size, "options block");
+    for (const auto& field : all_text_fields())
+        image.claim(field.offset, field.width, "text " + or_dash(field.cfgd_keyword) + "/" + or_dash(field.cfgc_keyword));
+    for (std::uint16_t slot = 0; slot < key_slot_count; ++slot)
+        image.claim(key_slot_offset(slot), key_slot_size, "key slot " + std::to_string(slot));
+    for (const auto* area : builtin_areas)
+        for (std::uint16_t slot = 0; slot < area->slots; ++slot)
+            image.claim(builtin_slot_offset(*area, slot), area->width, "built-in slot at " + std::to_string(area->base));
+    image.claim(logo_offset, logo_area_size, "logo");
+    image.claim(prm_banner_offset, prm_banner_size, "banner");
+
+    // Inside the options block: keyed fields, file names and port table apart.
+    footprint block;
+    for (const auto& field : all_option_fields()) {
+        EXPECT_GE(field.offset, options_base);
+        block.claim(field.offset, field.width, "option " + or_dash(field.cfgd_keyword) + "/" + or_dash(field.cfgc_keyword));
+    }
+    for (const auto& name : fixed_file_names)
+        if (name.offset != phone_list_name_offset) block.claim(name.offset, name.width, std::string(name.text));
+    block.claim(serial_port_table_offset, 4 * serial_port_table.size(), "serial ports");
+    for (std::uint32_t i = 0; i < prm_size; ++i) {
+        if (!block.owner[i].empty()) {
+            EXPECT_TRUE(i >= options_base && i < options_base + options_size) << i;
+        }
+    }
+}
+
+TEST(WindowRecord, DefaultMatchesTheLayoutTable) {
+    const auto expected = golden::hex_bytes("window_default.hex");
+    ASSERT_EQ(expected.size(), window_size);
+    for (const auto& [index, byte] : expected) EXPECT_EQ(window_default[index], byte) << "byte " << index;
+    EXPECT_EQ(window_offset(window_fon), 4432);
+    EXPECT_EQ(window_offset(window_dial), 4523);
+    EXPECT_EQ(separator_offset, 4614);
+}
+
+TEST(WindowRecord, KeywordsOfTheThreeKeyedRecordsInColourSectionOrder) {
+    // The colour section's line order, with the stems of records 48 and 49.
+    const std::array<std::tuple<int, const char*, const char*>, 11> expected{{
+        {0, "BorderAttr", "BorderAttr"}, {1, "BorderType", "BorderType"},
+        {2, "LeftFieldAttr", "LeftFieldAttr"}, {3, "RightFieldAttr", "RightFieldAttr"},
+        {7, "DisplayATTR", "DisplayAttr"}, {4, "TitleAttr", "TitleAttr"},
+        {5, "ITitleAttr", "ITitleAttr"}, {6, "SelectorAttr", "SelectorAttr"},
+        {8, "BurstMenu", "BurstMenu"}, {9, "ChatterMenu", "ChatterMenu"},
+        {10, "WhistleMenu", "WhistleMenu"},
+    }};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const auto& [byte, stem, fon_dial_stem] = expected[i];
+        const auto& field = window_fields[i];
+        EXPECT_EQ(field.byte, byte);
+        EXPECT_EQ(window_keyword(field, window_general), stem);
+        EXPECT_EQ(window_keyword(field, window_fon), std::string("Fon") + fon_dial_stem);
+        EXPECT_EQ(window_keyword(field, window_dial), std::string("Dial") + fon_dial_stem);
+        EXPECT_EQ(field.format, i < window_attribute_count ? value_format::number : value_format::toggle);
+        EXPECT_EQ(field.cfgc_reads_fon_dial, i < window_attribute_count);
+    }
+    // The assembler's Fon/Dial order: BorderAttr, BorderType, TitleAttr,
+    // ITitleAttr, SelectorAttr, LeftFieldAttr, RightFieldAttr, DisplayAttr.
+    std::vector<int> bytes;
+    for (auto index : window_fon_dial_lookup_order) bytes.push_back(window_fields[index].byte);
+    EXPECT_EQ(bytes, (std::vector<int>{0, 1, 4, 5, 6, 2, 3, 7}));
+}
+
+TEST(OptionsBlock, DefaultWithFileNamesPortsAndClearedRequestsIsTheRecordOfAnEmptyControlFile) {
+    // options_default is the assembler's starting block; the options stage
+    // adds the file names, the port-table stage the ports, and the IEMSI
+    // stage clears the request word. The result is what the field table
+    // gives for an empty control file.
+    EXPECT_EQ(options_default[options_index(iemsi_request_word_offset)], 0xFF);
+    auto block = options_default;
+    for (const auto& name : fixed_file_names)
+        std::copy(name.text.begin(), name.text.end(), block.begin() + options_index(name.offset));
+    for (std::size_t i = 0; i < serial_port_table.size(); ++i) {
+        put_u16le(block, options_index(serial_port_table_offset) + 4 * i, serial_port_table[i].io_base);
+        put_u16le(block, options_index(serial_port_table_offset) + 4 * i + 2, serial_port_table[i].irq);
+    }
+    put_u16le(block, options_index(iemsi_request_word_offset), 0);
+
+    const auto expected = golden::hex_bytes("options_block.hex");
+    ASSERT_EQ(expected.size(), options_size);
+    for (const auto& [offset, byte] : expected)
+        EXPECT_EQ(block[options_index(static_cast<std::uint16_t>(offset))], byte) << "offset " << offset;
+}
+
+TEST(OptionsBlock, KeyedFieldsMatchTheFieldTable) {
+    std::set<std::tuple<int, int, std::string, std::string>> expected, actual;
+    for (const auto& row : golden::columns("option_fields.txt"))
+        expected.emplace(std::stoi(row[0]), std::stoi(row[1]), row[2], folded(row[3]));
+    for (const auto& field : all_option_fields())
+        actual.emplace(field.offset, field.width, or_dash(field.cfgd_keyword), folded(or_dash(field.cfgc_keyword)));
+    EXPECT_EQ(actual, expected);
+}
+
+TEST(OptionsBlock, DisassemblerSectionsListTheirLinesInOrder) {
+    auto keywords = [](std::span<const option_field> rows) {
+        std::vector<std::string> words;
+        for (const auto& row : rows) words.emplace_back(row.cfgd_keyword);
+        return words;
+    };
+    using words = std::vector<std::string>;
+    EXPECT_EQ(keywords(port_setup_fields),
+              (words{"Port", "Baud", "LockBaud", "RBuff", "TBuff", "FIFO_Trigger", "TX", "Chain_IRQ",
+                     "CTS/RTS", "XON/XOFF", "Strip_HighBIT", "DropDTR"}));
+    EXPECT_EQ(keywords(dialing_fields), (words{"InterByteDelay", "DialTimeout", "TimeBetweenRedial",
+                                               "DTR_BetweenRedial", "DialConnectBell", "DCD_VerifyConnect"}));
+    EXPECT_EQ(keywords(protocol_fields), (words{"AutoEngage", "FileResume", "XfrTimeSlice", "XfrBell"}));
+    EXPECT_EQ(keywords(general_fields),
+              (words{"StatusLine", "LogFile", "LogModemRes", "AutoSave", "SnowCheck", "ScrnBlank", "SwapSpawn",
+                     "SwapShell", "EnhancedKBD", "KeyRef", "ScrlBakBuf", "VideoRows"}));
+    EXPECT_EQ(keywords(pointer_fields), (words{"MouseDetect"}));
+    EXPECT_EQ(keywords(colour_option_fields),
+              (words{"TermColor", "CurtainColor", "CurtainChar", "HelpLineColor", "HelpScreenColor",
+                     "HelpScreenTitleColor", "HelpScreenKeyWordColor", "HelpScreenSelectorColor",
+                     "HelpScreenLastErrorColor"}));
+    // Formats that are not plain numbers or toggles.
+    EXPECT_EQ(port_setup_fields[0].format, value_format::port);
+    EXPECT_EQ(port_setup_fields[1].format, value_format::baud);
+    for (const auto* name : {"RBuff", "TBuff", "KeyRef", "ScrlBakBuf"}) {
+        const auto rows = all_option_fields();
+        const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.cfgd_keyword == name; });
+        ASSERT_NE(it, rows.end());
+        EXPECT_EQ(it->width, 2) << name;
+        EXPECT_EQ(it->format, value_format::number) << name;
+    }
+}
+
+TEST(OptionsBlock, AssemblerStageOrderAndReadingOfEachKeyword) {
+    const std::array<std::pair<const char*, option_read>, 21> expected{{
+        {"TermColor", option_read::nocase_byte}, {"CurtainColor", option_read::nocase_byte},
+        {"CurtainChar", option_read::nocase_byte}, {"HelpLineColor", option_read::nocase_byte},
+        {"HelpScreenColor", option_read::nocase_byte}, {"HelpScreenTitleColor", option_read::nocase_byte},
+        {"HelpScreenKeyWordColor", option_read::nocase_byte},
+        {"HelpScreenSelectorColor", option_read::nocase_byte},
+        {"HelpScreenLastErrorColor", option_read::nocase_byte},
+        {"STATUSLINE", option_read::exact_flag}, {"SLOWMODEM", option_read::exact_flag},
+        {"AUTODNLD", option_read::exact_flag}, {"AUTOSAVE", option_read::exact_flag},
+        {"LOGFILE", option_read::exact_flag}, {"SCRNBLANK", option_read::exact_byte},
+        {"SCRLBAKBUF", option_read::exact_word_max_64}, {"PORT", option_read::line_port},
+        {"BAUD", option_read::nocase_baud}, {"LOCKBAUD", option_read::nocase_flag},
+        {"FONFILE", option_read::line_text}, {"KEYREF", option_read::line_word},
+    }};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(folded(options_stage_order[i]->cfgc_keyword), folded(expected[i].first)) << i;
+        EXPECT_EQ(options_stage_order[i]->read, expected[i].second) << expected[i].first;
+    }
+    // Exact searches need the upper-case form as stored in the control text.
+    for (const auto* row : options_stage_order) {
+        if (row->read == option_read::exact_flag || row->read == option_read::exact_byte ||
+            row->read == option_read::exact_word_max_64) {
+            EXPECT_EQ(row->cfgc_keyword, folded(row->cfgc_keyword));
+        }
+    }
+}
+
+TEST(OptionsBlock, BaudCodesPortsAndRequestBits) {
+    const std::array<const char*, 10> speeds{"", "300", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
+    for (std::uint8_t code = 0; code < speeds.size(); ++code) EXPECT_EQ(baud_speed(code), speeds[code]);
+    EXPECT_EQ(baud_speed(10), "");
+    EXPECT_EQ(baud_speed(255), "");
+
+    const std::array<std::pair<int, int>, 8> ports{{{0x3F8, 4}, {0x2F8, 3}, {0x3E8, 4}, {0x2E8, 3},
+                                                   {0x230, 4}, {0x238, 4}, {0x240, 4}, {0x248, 4}}};
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        EXPECT_EQ(serial_port_table[i].io_base, ports[i].first);
+        EXPECT_EQ(serial_port_table[i].irq, ports[i].second);
+    }
+    const std::array<const char*, 8> words{"NEWS", "MAIL", "FILE", "HOT", "CLR", "HUSH", "MORE", "FSED"};
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        EXPECT_EQ(iemsi_request_words[i].word, words[i]);
+        EXPECT_EQ(iemsi_request_words[i].bit, 1u << i);
+    }
+    EXPECT_EQ(iemsi_request_word_offset, 5118);
+}
+
+TEST(TextFields, OffsetsWidthsAndKeywordsMatchTheFieldTables) {
+    std::set<std::tuple<int, int, std::string, std::string>> expected, actual;
+    for (const auto& row : golden::columns("text_fields.txt"))
+        expected.emplace(std::stoi(row[0]), std::stoi(row[1]), row[2], folded(row[3]));
+    for (const auto& field : all_text_fields())
+        actual.emplace(field.offset, field.width, or_dash(field.cfgd_keyword), folded(or_dash(field.cfgc_keyword)));
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(iemsi_software_name.offset, 5605);
+    EXPECT_EQ(iemsi_software_name.text, "Kestrel");
+}
+
+TEST(TextFields, ConversionsFormatsAndFetchLimits) {
+    for (const auto& field : all_text_fields()) {
+        const auto name = or_dash(field.cfgd_keyword);
+        const bool trigger = name.starts_with("AutoDnld_") || name.starts_with("AutoLogOn_") ||
+                             name.starts_with("AutoAnswer_");
+        EXPECT_EQ(field.conversion == text_conversion::trigger, trigger) << name;
+        const bool escaped = name.starts_with("AutoDnld_") || name.starts_with("AutoLogOn_") ||
+                             name.starts_with("AutoMacro_") || name.starts_with("AutoLMacro_") ||
+                             name == "PreAutoM" || name == "PostAutoM";
+        EXPECT_EQ(field.format, escaped ? value_format::escaped_text : value_format::text) << name;
+        std::uint16_t limit = default_fetch_limit;
+        if (name.ends_with("MailMacro") || name == "ProgramStartMacro" || name == "MailOnlyMacro") limit = 80;
+        if (name == "LongDistanceDef_A") limit = 10;
+        if (name.starts_with("DialModifier_")) limit = 16;
+        EXPECT_EQ(field.fetch_limit, limit) << name;
+    }
+    std::vector<std::string> order;
+    for (auto index : directory_stage_order) order.emplace_back(directory_fields[index].cfgc_keyword);
+    EXPECT_EQ(order, (std::vector<std::string>{"FONDIR", "CAPTURES", "TERMKEY", "NODELIST", "MAILIN",
+                                               "MAILOUT", "DNLDDIR", "SCRIPTS"}));
+}
+
+TEST(UserMenus, TitlesAndEntriesOfTheFiveMenus) {
+    ASSERT_EQ(user_menu_fields.size(), user_menu_count * user_menu_rows_per_menu);
+    for (std::uint16_t menu = 1; menu <= user_menu_count; ++menu) {
+        const auto& title = user_menu_fields[(menu - 1) * user_menu_rows_per_menu];
+        EXPECT_EQ(title.cfgd_keyword, "User_" + std::to_string(menu) + "_Title");
+        EXPECT_EQ(user_menu_default_titles[menu - 1], "User Menu #" + std::to_string(menu));
+    }
+    EXPECT_EQ(user_menu_offset(5), 33704);
+    EXPECT_EQ(user_menu_macro_offset(1, 6), 30844 + 615 + 20);
+}
+
+TEST(KeyTable, KeywordsOfEverySlot) {
+    const auto expected = golden::columns("key_keywords.txt");
+    ASSERT_EQ(expected.size(), key_slot_count);
+    for (std::uint16_t slot = 0; slot < key_slot_count; ++slot) {
+        EXPECT_EQ(std::stoi(expected[slot][0]), slot);
+        EXPECT_EQ(key_slot_offset(slot), std::stoi(expected[slot][1]));
+        EXPECT_EQ(key_slots[slot].cfgd, expected[slot][2]) << slot;
+        EXPECT_EQ(folded(key_slots[slot].cfgc), folded(expected[slot][3])) << slot;
+    }
+    EXPECT_EQ(key_table_size, 11120);
+}
+
+TEST(KeyTable, OrdersOfTheKeyStageAndTheFourKeySections) {
+    auto walk = [](std::span<const key_slot_range> ranges, bool cfgc) {
+        std::vector<std::string> words;
+        for (const auto& range : ranges)
+            for (int slot = range.first; slot <= range.last; ++slot)
+                words.emplace_back(cfgc ? key_slots[slot].cfgc : key_slots[slot].cfgd);
+        return words;
+    };
+    auto family = [](const std::string& prefix, std::string_view suffixes) {
+        std::vector<std::string> words;
+        for (char c : suffixes) words.push_back(prefix + c);
+        return words;
+    };
+    auto fkeys = [](const std::string& prefix) {
+        std::vector<std::string> words;
+        for (int n = 1; n <= 12; ++n) words.push_back(prefix + "F" + std::to_string(n));
+        return words;
+    };
+    auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const auto letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::vector<std::string> other{"Home", "Up", "PgUp", "GreyMinus", "Left", "Right",
+                                         "GreyPlus", "End", "Down", "PgDn", "Ins", "Del"};
+    EXPECT_EQ(walk(alt_key_section, false), join({family("ALT-", letters), family("ALT-", "1234567890-=")}));
+    EXPECT_EQ(walk(ctrl_key_section, false),
+              join({family("CTRL-", letters),
+                    {"CTRL-2", "CTRL-6", "CTRL--", "CTRL-BkSp", "CTRL-[", "CTRL-]", "CTRL-Enter", "CTRL-\\",
+                     "CTRL-PrtSc", "CTRL-Home", "CTRL-PgUp", "CTRL-Left", "CTRL-Right", "CTRL-End", "CTRL-PgDn"}}));
+    EXPECT_EQ(walk(other_key_section, false), other);
+    EXPECT_EQ(walk(function_key_section, false), join({fkeys(""), fkeys("SHIFT-"), fkeys("CTRL-"), fkeys("ALT-")}));
+
+    auto stage = walk(key_stage_order, true);
+    for (auto& word : stage) word = folded(word);
+    std::vector<std::string> other_upper;
+    for (const auto& word : other) other_upper.push_back(folded(word));
+    EXPECT_EQ(stage, join({family("ALT-", letters), family("ALT-", "1234567890-="), family("CTRL-", letters),
+                           {"CTRL-2", "CTRL-6", "CTRL-MINUS", "CTRL-BKSP", "CTRL-LBRKT", "CTRL-RBRKT",
+                            "CTRL-ENTER", "CTRL-SLASH", "CTRL-PRTSC", "CTRL-HOME", "CTRL-PGUP", "CTRL-LEFT",
+                            "CTRL-RIGHT", "CTRL-END", "CTRL-PGDN"},
+                           other_upper, fkeys(""), fkeys("ALT-"), fkeys("CTRL-"), fkeys("SHIFT-")}));
+}

@@ -1,0 +1,164 @@
+// Run-length packing: the token rules, the limits of both buffers, and the
+// unpacker's work area from DOS memory.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/test_support.h"
+#include "platform/host.h"
+#include "record/prm_layout.h"
+
+namespace {
+
+std::vector<int> packed_bytes(const std::string& text) {
+    std::array<char, rle_output_size> out{};
+    const auto length = rle_pack_into(text, out);
+    std::vector<int> bytes;
+    for (std::size_t i = 0; i <= length; ++i) bytes.push_back(static_cast<std::uint8_t>(out[i]));
+    return bytes;
+}
+
+std::optional<std::string> expanded(const std::vector<std::uint8_t>& packed, std::size_t area_size = rle_work_size) {
+    std::vector<char> area(area_size);
+    const auto length = rle_expand(packed, area);
+    if (!length) return std::nullopt;
+    EXPECT_EQ(area[*length], '\0');
+    return std::string(area.data(), *length);
+}
+
+}  // namespace
+
+TEST(RlePack, TokensOfTheBasicCases) {
+    struct pack_case {
+        std::string text;
+        std::vector<int> packed;
+    };
+    const std::vector<pack_case> cases{
+        {"", {0x00}},
+        {"AB", {0x41, 0x42, 0x00}},
+        {"AA", {0xFF, 0x41, 0x02, 0x00}},  // two equal bytes already make a run
+        {"AAB", {0xFF, 0x41, 0x02, 0x42, 0x00}},
+        {std::string(24, ' '), {0xFF, 0x20, 0x18, 0x00}},
+        {std::string(255, 'A'), {0xFF, 0x41, 0xFF, 0x00}},
+        {std::string(256, 'A'), {0xFF, 0x41, 0xFF, 0x41, 0x00}},
+        {std::string(600, 'A'), {0xFF, 0x41, 0xFF, 0xFF, 0x41, 0xFF, 0xFF, 0x41, 90, 0x00}},
+        {std::string("ab\0cd", 5), {0x61, 0x62, 0x00}},  // the text ends at its NUL
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(packed_bytes(c.text), c.packed) << "text of " << c.text.size() << " bytes";
+        // Everything packs back to what it was, up to its NUL.
+        std::vector<std::uint8_t> packed(c.packed.begin(), c.packed.end());
+        EXPECT_EQ(expanded(packed), c.text.substr(0, c.text.find('\0')));
+    }
+}
+
+TEST(RlePack, StopsAtTheEndOfItsOutputAndTerminates) {
+    std::array<char, 6> out;
+    out.fill('x');
+    // "AB" then a run token of three bytes would need 6 + terminator.
+    EXPECT_EQ(rle_pack_into("ABCCC", out), 2u);
+    EXPECT_EQ(std::string(out.data()), "AB");
+    std::array<char, 7> room{};
+    EXPECT_EQ(rle_pack_into("ABCCC", room), 5u);
+    EXPECT_EQ(rle_pack_into("AB", std::span<char>{}), 0u);
+}
+
+TEST(RlePack, PacksIntoTheSharedOutputBuffer) {
+    const char* packed = rle_pack("  x");
+    EXPECT_EQ(packed, rle_output.data());
+    EXPECT_EQ(std::string(packed), "\xFF  x");
+}
+
+TEST(RleExpand, ZeroCountAbandonsTheWholeExpansion) {
+    EXPECT_EQ(expanded({0x41, 0xFF, 0x42, 0x00, 0x43, 0x00}), std::nullopt);
+    // A run token cut off by the end of the input counts as a zero count.
+    EXPECT_EQ(expanded({0x41, 0xFF, 0x42}), std::nullopt);
+}
+
+TEST(RleExpand, InputWithoutTerminatorEndsAtItsEnd) {
+    EXPECT_EQ(expanded({0x41, 0x42}), "AB");
+    EXPECT_EQ(expanded({}), "");
+}
+
+TEST(RleExpand, AnExpansionTooLargeForTheAreaStopsAtItsEnd) {
+    std::vector<std::uint8_t> packed;
+    for (int i = 0; i < 13; ++i) packed.insert(packed.end(), {0xFF, 0x41, 0xFF});  // 3315 bytes
+    packed.push_back(0);
+    const auto text = expanded(packed);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, std::string(rle_work_size - 1, 'A'));
+    EXPECT_EQ(expanded({0x41, 0x42, 0x43, 0x00}, 3), "AB");
+}
+
+class RleUnpack : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host_config config;
+        config.drives[2] = folder.path;
+        config.working_dir = folder.path;
+        host_init(config);
+        prm_segment = mem_alloc(prm_loader_block);
+        ASSERT_NE(prm_segment, 0);
+        std::fill(prm_image().begin(), prm_image().end(), 0);
+    }
+    void TearDown() override {
+        mem_free(prm_segment);
+        prm_segment = 0;
+    }
+    void store_packed(std::uint16_t offset, std::span<const std::uint8_t> packed) {
+        std::copy(packed.begin(), packed.end(), prm_image().begin() + offset);
+    }
+    kes_test::temp_dir folder;
+};
+
+TEST_F(RleUnpack, HandsOnTheLogoStoredInTheImageAndReleasesItsWorkArea) {
+    std::array<char, rle_output_size> packed{};
+    const auto length = rle_pack_into(logo_view, packed);
+    store_packed(logo_offset, std::span(reinterpret_cast<const std::uint8_t*>(packed.data()), length + 1));
+
+    const mem_block probe = mem_alloc(static_cast<std::uint16_t>(rle_work_size));
+    mem_free(probe);
+    std::array<char, 600> screen{};
+    ASSERT_TRUE(rle_unpack(logo_offset, screen));
+    EXPECT_EQ(std::string_view(screen.data()), logo_view);
+    EXPECT_EQ(mem_alloc(static_cast<std::uint16_t>(rle_work_size)), probe) << "work area released";
+}
+
+TEST_F(RleUnpack, NothingIsHandedOnForAZeroCount) {
+    const std::array<std::uint8_t, 5> packed{0x41, 0xFF, 0x41, 0x00, 0x00};
+    store_packed(100, packed);
+    std::array<char, 8> screen;
+    screen.fill('x');
+    EXPECT_FALSE(rle_unpack(100, screen));
+    EXPECT_EQ(screen[0], 'x');
+}
+
+TEST_F(RleUnpack, CutsTheTextToTheCallersPlaceAndStopsAtTheImageEnd) {
+    const std::array<std::uint8_t, 3> run{0xFF, 'Z', 50};
+    store_packed(10, run);
+    std::array<char, 8> small{};
+    ASSERT_TRUE(rle_unpack(10, small));
+    EXPECT_EQ(std::string(small.data()), "ZZZZZZZ");
+    // A packed text that runs into the end of the image ends there.
+    prm_image()[prm_size - 1] = 'Q';
+    std::array<char, 8> tail{};
+    ASSERT_TRUE(rle_unpack(prm_size - 1, tail));
+    EXPECT_EQ(std::string(tail.data()), "Q");
+    EXPECT_TRUE(rle_unpack(prm_size, tail));
+    EXPECT_EQ(std::string(tail.data()), "");
+}
+
+TEST_F(RleUnpack, DoesNothingWithoutItsWorkArea) {
+    // Take the whole arena, so that the work area cannot be allocated.
+    std::vector<mem_block> taken;
+    for (mem_block block; (block = mem_alloc(4096)) != 0;) taken.push_back(block);
+    for (mem_block block; (block = mem_alloc(static_cast<std::uint16_t>(rle_work_size))) != 0;)
+        taken.push_back(block);
+    std::array<char, 8> screen;
+    screen.fill('x');
+    EXPECT_FALSE(rle_unpack(logo_offset, screen));
+    EXPECT_EQ(screen[0], 'x');
+    for (auto block : taken) mem_free(block);
+}
