@@ -7,7 +7,7 @@
 // tables stage stores protocol_menu_names, macro_command_names and
 // ansi_sequences; the external protocol stage ends with utility_commands;
 // the last stage stores help_lines, then the packed logo (logo.h), then the
-// banner field (prm_banner).
+// banner field (prm_banner.h).
 #pragma once
 
 #include <array>
@@ -344,12 +344,3 @@ static_assert(builtin_area_is_sound(protocol_menu_names));
 static_assert(builtin_area_is_sound(help_lines));
 static_assert(builtin_area_is_sound(macro_command_names));
 static_assert(builtin_area_is_sound(ansi_sequences));
-
-// The banner field that closes the record: the signature byte, our banner
-// line and its NUL, within 160 bytes; stored last.
-inline constexpr std::uint16_t prm_banner_offset = 43584;
-inline constexpr std::uint16_t prm_banner_size = 160;
-inline constexpr std::uint8_t prm_signature = 0xFB;
-inline constexpr std::string_view prm_banner = "\xFB" "Kestrel 1.86 parameter file";
-static_assert(prm_banner.size() < prm_banner_size);
-static_assert(static_cast<std::uint8_t>(prm_banner[0]) == prm_signature);

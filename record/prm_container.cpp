@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "record/builtin_texts.h"
+#include "record/prm_banner.h"
 #include "record/prm_image.h"
 
 namespace {
@@ -38,7 +38,7 @@ prm_acceptance prm_container_accept(dos_handle handle) {
         mem_free(block);
         return {prm_accept_status::read_error, 0, count, read_state};
     }
-    if (bytes[prm_banner_offset] != prm_signature) {
+    if (bytes[prm_signature_offset] != prm_signature) {
         mem_free(block);
         return {prm_accept_status::bad_signature, 0, count, {}};
     }

@@ -9,7 +9,8 @@
 //   text_fields.h       handshake data .. modem strings
 //   key_table.h         the 139 key macro slots and the orders they are walked
 //   automation_fields.h triggers, macro stacks, auto answer, schedules, menus
-//   builtin_texts.h     the built-in tables and the banner field
+//   builtin_texts.h     the built-in tables
+//   prm_banner.h        the signature byte and banner that close the record
 //   logo.h              the logo picture and its packed size
 //   rle.h               run-length packing
 //   prm_container.h     the acceptance test of KES.PRM (include it where
@@ -25,6 +26,7 @@
 #include "record/key_table.h"
 #include "record/logo.h"
 #include "record/options_block.h"
+#include "record/prm_banner.h"
 #include "record/prm_image.h"
 #include "record/prm_map.h"
 #include "record/rle.h"

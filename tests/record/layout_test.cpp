@@ -26,26 +26,26 @@ std::string or_dash(std::string_view keyword) { return keyword.empty() ? "-" : s
 
 // Every text field table of the record, in one list.
 std::vector<text_field> all_text_fields() {
-    std::vector<text_field> rows;
     using group = std::span<const text_field>;
+    std::vector<text_field> rows;
     for (group fields : std::initializer_list<group>{
-             iemsi_fields, emsi_fields, password_fields, boss_fields,
-          mail_macro_fields, list_file_fields, dial_translation_fields, long_distance_fields,
-          dial_modifier_fields, directory_fields, external_download_fields, external_upload_fields,
-          modem_command_fields, modem_response_fields, auto_engage_pre_post_fields,
-          auto_engage_trigger_fields, auto_engage_macro_fields, auto_log_on_trigger_fields,
-          auto_log_on_macro_fields, auto_answer_fields, schedule_fields, schedule_macro_fields,
-          user_menu_fields})
+             iemsi_fields, emsi_fields, password_fields, boss_fields, mail_macro_fields,
+             list_file_fields, dial_translation_fields, long_distance_fields, dial_modifier_fields,
+             directory_fields, external_download_fields, external_upload_fields,
+             modem_command_fields, modem_response_fields, auto_engage_pre_post_fields,
+             auto_engage_trigger_fields, auto_engage_macro_fields, auto_log_on_trigger_fields,
+             auto_log_on_macro_fields, auto_answer_fields, schedule_fields, schedule_macro_fields,
+             user_menu_fields})
         rows.insert(rows.end(), fields.begin(), fields.end());
     return rows;
 }
 
 std::vector<option_field> all_option_fields() {
-    std::vector<option_field> rows;
     using group = std::span<const option_field>;
+    std::vector<option_field> rows;
     for (group fields : std::initializer_list<group>{
-             port_setup_fields, dialing_fields, protocol_fields,
-          general_fields, pointer_fields, colour_option_fields, options_cfgc_only_fields})
+             port_setup_fields, dialing_fields, protocol_fields, general_fields, pointer_fields,
+             colour_option_fields, options_cfgc_only_fields})
         rows.insert(rows.end(), fields.begin(), fields.end());
     return rows;
 }

@@ -10,7 +10,7 @@
 #include "common/test_support.h"
 #include "platform/host.h"
 #include "platform/host_faults.h"
-#include "record/builtin_texts.h"
+#include "record/prm_banner.h"
 #include "record/prm_container.h"
 #include "record/prm_image.h"
 
@@ -19,7 +19,7 @@ namespace {
 std::string record_file(std::size_t length, std::uint8_t signature = prm_signature) {
     std::string bytes(length, '\0');
     for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
-    if (length > prm_banner_offset) bytes[prm_banner_offset] = static_cast<char>(signature);
+    if (length > prm_signature_offset) bytes[prm_signature_offset] = static_cast<char>(signature);
     return bytes;
 }
 
