@@ -55,12 +55,12 @@ TEST(RlePack, TokensOfTheBasicCases) {
 }
 
 TEST(RlePack, StopsAtTheEndOfItsOutputAndTerminates) {
-    std::array<char, 6> out;
+    std::array<char, 5> out;
     out.fill('x');
-    // "AB" then a run token of three bytes would need 6 + terminator.
+    // "AB" and the run token for "CCC" take five bytes, six with the terminator.
     EXPECT_EQ(rle_pack_into("ABCCC", out), 2u);
     EXPECT_EQ(std::string(out.data()), "AB");
-    std::array<char, 7> room{};
+    std::array<char, 6> room{};
     EXPECT_EQ(rle_pack_into("ABCCC", room), 5u);
     EXPECT_EQ(rle_pack_into("AB", std::span<char>{}), 0u);
 }
@@ -68,7 +68,7 @@ TEST(RlePack, StopsAtTheEndOfItsOutputAndTerminates) {
 TEST(RlePack, PacksIntoTheSharedOutputBuffer) {
     const char* packed = rle_pack("  x");
     EXPECT_EQ(packed, rle_output.data());
-    EXPECT_EQ(std::string(packed), "\xFF  x");
+    EXPECT_EQ(std::string(packed), "\xFF \x02x");
 }
 
 TEST(RleExpand, ZeroCountAbandonsTheWholeExpansion) {
