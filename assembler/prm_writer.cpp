@@ -24,25 +24,25 @@ dos_handle kbd_file_handle = 0;
 
 constexpr const char* disk_full_text = "Disk full: the file was not written";
 
+// Prints a message on a line of its own.
+void print_line(const char* message) {
+    print_text("\r\n");
+    print_text(message);
+}
+
+// Prints the recorded DOS error, if any. The text is taken first: every
+// console write clears the record.
 void print_pending_error() {
-    if (last_dos_error.text != nullptr) {
-        print_text("\r\n");
-        print_text(last_dos_error.text);
-    }
+    if (const char* const reason = last_dos_error.text; reason != nullptr) print_line(reason);
 }
 
 // Ends a staged write that came out short: the old file stays as it was.
 // A write that DOS refused has its reason recorded; a short count without
 // one means the disk is full.
-void abandon_short_write(dos_handle handle, const char* reason) {
+void abandon_short_write(dos_handle handle) {
+    const char* const reason = last_dos_error.text;
     file_abandon(handle);
-    if (reason != nullptr) {
-        print_text("\r\n");
-        print_text(reason);
-    } else {
-        print_text("\r\n");
-        print_text(disk_full_text);
-    }
+    print_line(reason != nullptr ? reason : disk_full_text);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ std::uint16_t prm_save() {
 
     const std::uint16_t written = file_write(prm_image().data(), prm_size, prm_file_handle);
     if (written != prm_size) {
-        abandon_short_write(prm_file_handle, last_dos_error.text);
+        abandon_short_write(prm_file_handle);
         prm_file_handle = 0;
     }
 

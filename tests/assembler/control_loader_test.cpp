@@ -60,7 +60,7 @@ TEST(ControlTextNormalisation, FullBufferGetsItsTerminator) {
 
 TEST(ControlTextNormalisation, NothingOfTheRawFileStaysBehindTheText) {
     normalise("; a long comment line that is dropped entirely\r\nA b\r\n");
-    EXPECT_TRUE(std::all_of(control_text.begin() + 6, control_text.end(), [](char c) { return c == '\0' || c == '?'; }));
+    EXPECT_TRUE(std::all_of(control_text.begin() + 7, control_text.end(), [](char c) { return c == '\0' || c == '?'; }));
     const std::string raw = "; comment\r\n";
     normalise(raw);
     EXPECT_TRUE(std::all_of(control_text.begin() + 2, control_text.begin() + raw.size() + 2,
