@@ -7,12 +7,10 @@
 #include <cerrno>
 #include <string>
 
-#include "common/test_support.h"
-#include "platform/host.h"
-#include "platform/host_faults.h"
 #include "record/prm_banner.h"
 #include "record/prm_container.h"
 #include "record/prm_image.h"
+#include "scratch_dos.h"
 
 namespace {
 
@@ -26,13 +24,7 @@ std::string record_file(std::size_t length, std::uint8_t signature = prm_signatu
 class PrmContainer : public ::testing::Test {
 protected:
     void SetUp() override {
-        host_config config;
-        config.drives[2] = folder.path;
-        config.working_dir = folder.path;
-        host_init(config);
-#ifdef KES_FAULT_INJECTION
-        host_fault_reset();
-#endif
+        start_dos_in(folder);
         // The block a fresh arena hands out first: a released load block
         // comes back as this one again.
         first_block = mem_alloc(prm_loader_block);

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/test_support.h"
-#include "platform/host.h"
 #include "record/prm_layout.h"
+#include "scratch_dos.h"
 
 namespace {
 
@@ -95,10 +94,7 @@ TEST(RleExpand, AnExpansionTooLargeForTheAreaStopsAtItsEnd) {
 class RleUnpack : public ::testing::Test {
 protected:
     void SetUp() override {
-        host_config config;
-        config.drives[2] = folder.path;
-        config.working_dir = folder.path;
-        host_init(config);
+        start_dos_in(folder);
         prm_segment = mem_alloc(prm_loader_block);
         ASSERT_NE(prm_segment, 0);
         std::fill(prm_image().begin(), prm_image().end(), 0);
