@@ -118,6 +118,9 @@ TEST_F(cfgc_run, NameIsUpperCasedAndGetsCtlUnlessItHasOne) {
         {"a.ctl.bak", "A.CTL.BAK", "A.CTL.BAK"},
         {"setup.txt", "SETUP.TXT.CTL", "SETUP.TXT.CTL"},
     };
+    const std::string long_name = std::string(64, 'N') + ".C";  // the extension as far as 66 characters
+    write_file(dir + "/" + long_name, small_control);
+    EXPECT_EQ(cfgc({std::string(64, 'n')}, dir).out.substr(0, 15 + 66), "\r\nReading file:" + long_name);
     for (const auto& c : cases) {
         write_file(dir + "/" + c.file, small_control);
         const auto result = cfgc({c.argument}, dir);
@@ -214,6 +217,14 @@ TEST_F(cfgc_run, BinaryGarbageAssemblesWithoutHarm) {
     write_file(dir + "/KES.CTL", std::string(3000, '\0') + "\r\nALT-A <EndKestrel>\r\n");
     EXPECT_EQ(cfgc({"KES"}, dir).out,
               "\r\nReading file:KES.CTL\r\nWriting file:C:\\KES\\KES.PRM\r\nWriting file:KES_DEF.KBD\r\n");
+}
+
+TEST_F(cfgc_run, WorkingDirectoryOnNoDriveEndsWithTheDosError) {
+    temp_dir elsewhere;
+    write_file(elsewhere / "KES.CTL", small_control);
+    const auto result = cfgc({"KES"}, elsewhere.path);
+    EXPECT_EQ(result.out, "Path Not Found");
+    EXPECT_FALSE(file_exists(elsewhere / "KES.PRM"));
 }
 
 TEST_F(cfgc_run, OldDosGetsTheVersionMessageOnly) {
