@@ -172,40 +172,46 @@ inline constexpr std::array<option_field, 2> options_cfgc_only_fields{{
 inline constexpr std::uint16_t phone_list_name_offset = options_cfgc_only_fields[0].offset;
 inline constexpr std::uint16_t iemsi_request_word_offset = options_cfgc_only_fields[1].offset;
 
-// The row with a given assembler keyword, nullptr when none has it.
-constexpr const option_field* option_by_cfgc_keyword(std::string_view keyword) {
-    auto in = [keyword](const auto& rows) -> const option_field* {
-        for (const auto& row : rows)
-            if (row.cfgc_keyword == keyword) return &row;
-        return nullptr;
-    };
-    for (const option_field* found :
-         {in(port_setup_fields), in(dialing_fields), in(protocol_fields), in(general_fields),
-          in(pointer_fields), in(colour_option_fields), in(options_cfgc_only_fields)})
-        if (found != nullptr) return found;
-    return nullptr;
+// The row with a given assembler keyword; a keyword without a row does not
+// compile.
+consteval const option_field& option_by_cfgc_keyword(std::string_view keyword) {
+    for (const auto& row : port_setup_fields) if (row.cfgc_keyword == keyword) return row;
+    for (const auto& row : dialing_fields) if (row.cfgc_keyword == keyword) return row;
+    for (const auto& row : protocol_fields) if (row.cfgc_keyword == keyword) return row;
+    for (const auto& row : general_fields) if (row.cfgc_keyword == keyword) return row;
+    for (const auto& row : pointer_fields) if (row.cfgc_keyword == keyword) return row;
+    for (const auto& row : colour_option_fields) if (row.cfgc_keyword == keyword) return row;
+    for (const auto& row : options_cfgc_only_fields) if (row.cfgc_keyword == keyword) return row;
+    throw "no options row has this assembler keyword";
 }
 
 // The options stage, in its order: the nine colours; the presence flags
 // STATUSLINE, SLOWMODEM, AUTODNLD, AUTOSAVE, LOGFILE; SCRNBLANK; SCRLBAKBUF;
 // Port; BAUD; LockBaud; then (after fixed_file_names are written) FONFILE;
 // KeyRef last.
-inline constexpr std::array<std::string_view, 21> options_stage_keywords{
-    "TermColor", "CurtainColor", "CurtainChar", "HelpLineColor", "HelpScreenColor",
-    "HelpScreenTitleColor", "HelpScreenKeyWordColor", "HelpScreenSelectorColor",
-    "HelpScreenLastErrorColor", "STATUSLINE", "SLOWMODEM", "AUTODNLD", "AUTOSAVE", "LOGFILE",
-    "SCRNBLANK", "SCRLBAKBUF", "Port", "BAUD", "LockBaud", "FONFILE", "KeyRef",
+inline constexpr std::array<const option_field*, 21> options_stage_order{
+    &option_by_cfgc_keyword("TermColor"),
+    &option_by_cfgc_keyword("CurtainColor"),
+    &option_by_cfgc_keyword("CurtainChar"),
+    &option_by_cfgc_keyword("HelpLineColor"),
+    &option_by_cfgc_keyword("HelpScreenColor"),
+    &option_by_cfgc_keyword("HelpScreenTitleColor"),
+    &option_by_cfgc_keyword("HelpScreenKeyWordColor"),
+    &option_by_cfgc_keyword("HelpScreenSelectorColor"),
+    &option_by_cfgc_keyword("HelpScreenLastErrorColor"),
+    &option_by_cfgc_keyword("STATUSLINE"),
+    &option_by_cfgc_keyword("SLOWMODEM"),
+    &option_by_cfgc_keyword("AUTODNLD"),
+    &option_by_cfgc_keyword("AUTOSAVE"),
+    &option_by_cfgc_keyword("LOGFILE"),
+    &option_by_cfgc_keyword("SCRNBLANK"),
+    &option_by_cfgc_keyword("SCRLBAKBUF"),
+    &option_by_cfgc_keyword("Port"),
+    &option_by_cfgc_keyword("BAUD"),
+    &option_by_cfgc_keyword("LockBaud"),
+    &option_by_cfgc_keyword("FONFILE"),
+    &option_by_cfgc_keyword("KeyRef"),
 };
-inline constexpr std::array<const option_field*, options_stage_keywords.size()> options_stage_order = [] {
-    std::array<const option_field*, options_stage_keywords.size()> rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = option_by_cfgc_keyword(options_stage_keywords[i]);
-    return rows;
-}();
-static_assert([] {
-    for (const auto* row : options_stage_order)
-        if (row == nullptr) return false;
-    return true;
-}(), "every keyword of the options stage has a row");
 
 // Baud codes 1..9 (byte at 4824) and their speeds; the assembler searches a
 // Baud line for these texts in this order, the first one present wins.
