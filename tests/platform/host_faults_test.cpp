@@ -1,0 +1,103 @@
+// Fault injection: the Nth call of a service or the call for a named file
+// fails with a chosen errno, once or from then on; the KES_FAULT syntax; and
+// the swappable table of host calls.
+#include <cerrno>
+#include <string>
+
+#include "platform/dos_host.h"
+#include "platform/host_calls.h"
+#include "platform/host_fixture.h"
+
+#ifdef KES_FAULT_INJECTION
+
+namespace {
+
+std::uint8_t open_code(const char* path) {
+    auto opened = dos_open(path, 0);
+    if (opened.error == 0) dos_close(opened.value);
+    return opened.error;
+}
+
+struct host_faults : host_fixture {
+    void SetUp() override {
+        host_fixture::SetUp();
+        kes_test::write_file(host("A"), "a");
+        kes_test::write_file(host("KES.CTL"), "control");
+    }
+};
+
+TEST_F(host_faults, TheNthCallFailsOnceOrFromThenOn) {
+    ASSERT_TRUE(host_fault_parse("open#2:EACCES"));
+    EXPECT_EQ(open_code("A"), 0);
+    EXPECT_EQ(open_code("A"), 5);
+    EXPECT_EQ(open_code("A"), 0);
+    host_fault_reset();
+    ASSERT_TRUE(host_fault_add(host_service::open, nullptr, 2, EMFILE, fault_span::from_then_on));
+    EXPECT_EQ(open_code("A"), 0);
+    EXPECT_EQ(open_code("A"), 4);
+    EXPECT_EQ(open_code("KES.CTL"), 4);
+    EXPECT_EQ(host_fault_hits(), 2u);
+    host_fault_reset();
+    EXPECT_EQ(open_code("A"), 0);
+    EXPECT_EQ(host_fault_hits(), 0u);
+}
+
+TEST_F(host_faults, AFileRuleCountsOnlyCallsForThatFileWhateverItsCase) {
+    ASSERT_TRUE(host_fault_parse("read#2:kes.ctl:EIO"));
+    auto control = dos_open("KES.CTL", 0).value;
+    auto other = dos_open("A", 0).value;
+    std::uint8_t buffer[4];
+    EXPECT_EQ(dos_read(other, buffer).error, 0);
+    EXPECT_EQ(dos_read(other, buffer).error, 0);
+    EXPECT_EQ(dos_read(control, buffer).error, 0);
+    EXPECT_EQ(dos_read(control, buffer).error, 30);  // read fault
+    EXPECT_EQ(dos_read(control, buffer).error, 0);
+}
+
+TEST_F(host_faults, DirectoryServicesFailForTheirLastName) {
+    ASSERT_TRUE(host_fault_parse("mkdir:MAIL:EROFS;stat#1+:SCRIPTS:ENOMEM"));
+    EXPECT_EQ(dos_make_dir("other"), 0);
+    EXPECT_EQ(dos_make_dir("mail"), 19);
+    kes_test::make_dirs(host("SCRIPTS"));
+    EXPECT_EQ(dos_change_dir("scripts"), 8);
+}
+
+TEST_F(host_faults, TheRuleSyntax) {
+    for (const char* good : {"write:KES_DEF.KBD:EIO", "write:KES.PRM:ENOSPC", "open#2:EACCES",
+                             "mkdir#1+:EROFS;rename:X:EIO", "read#3+:5", "close:a:ENOMEDIUM;", ""}) {
+        host_fault_reset();
+        EXPECT_TRUE(host_fault_parse(good)) << good;
+    }
+    for (const char* bad : {"write", "write:", "write:KES.PRM:", "wrte:EIO", "open#0:EIO", "open#x:EIO",
+                            "open#:EIO", "open:EWHAT", "open:0", "open:EIO;bogus:EIO"}) {
+        host_fault_reset();
+        EXPECT_FALSE(host_fault_parse(bad)) << bad;
+        EXPECT_EQ(open_code("A"), 0) << bad;  // nothing was added
+    }
+}
+
+int interrupted_writes = 0;
+ssize_t write_interrupted_once(int fd, const void* buffer, std::size_t count) {
+    if (interrupted_writes++ == 0) {
+        errno = EINTR;
+        return -1;
+    }
+    return ::write(fd, buffer, count < 3 ? count : 3);  // and short every time
+}
+
+TEST_F(host_faults, AnEntryOfTheTableCanBeSwapped) {
+    host_calls.write = write_interrupted_once;
+    auto file = dos_create("OUT", 0).value;
+    const std::string text = "0123456789";
+    auto written = dos_write(file, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    EXPECT_EQ(written.error, 0);
+    EXPECT_EQ(written.value, 10);  // the interruption is repeated, short writes continued
+    dos_close(file);
+    host_calls_restore();
+    EXPECT_EQ(kes_test::read_file(host("OUT")), text);
+    EXPECT_EQ(interrupted_writes, 5);
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,94 @@
+// The start of a run: command tail, environment block, DOS version, and
+// host_start reading the drive map and test settings from the environment.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/dos_host.h"
+#include "platform/host_fixture.h"
+
+namespace {
+
+// The command tail built from `args` (the program name comes first).
+std::string tail_for(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    host_set_command_line(static_cast<int>(args.size()), argv.data());
+    auto tail = dos_command_tail();
+    return std::string(reinterpret_cast<const char*>(tail.data()), tail[0] + 2u);
+}
+
+using host_start_test = host_fixture;
+
+TEST_F(host_start_test, TheCommandTailJoinsTheArgumentsWithOneBlank) {
+    struct row {
+        std::vector<std::string> args;
+        std::string tail;  // length byte, text, CR
+    };
+    const std::string long_word(130, 'w');
+    for (const row& r : {row{{"cfgc"}, std::string("\0\r", 2)}, row{{"cfgc", "KES"}, "\x03KES\r"},
+                         row{{"cfgc", "KES.CTL", "x"}, "\x09KES.CTL x\r"},
+                         row{{"cfgc", "a b", "\tc"}, "\x06" "a b \tc\r"},
+                         row{{"cfgc", long_word}, "\x7e" + long_word.substr(0, 126) + "\r"}}) {
+        EXPECT_EQ(tail_for(r.args), r.tail) << r.args.size();
+    }
+    EXPECT_EQ(dos_psp()[0x80], 126);  // the tail of the last row, in the PSP at 80h
+}
+
+TEST_F(host_start_test, TheEnvironmentBlockEndsWithTheProgramPath) {
+    kes_test::make_dirs(host("bin"));
+    kes_test::write_file(host("bin/cfgc"), "");
+    std::string program = host("bin/cfgc");
+    char* argv[] = {program.data(), nullptr};
+    host_set_command_line(1, argv);
+    auto block = dos_environment();
+    ASSERT_GE(block.size(), 4u);
+    EXPECT_EQ(block[0], 0);  // no variables
+    EXPECT_EQ(block[1] | block[2] << 8, 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(block.data() + 3)), "C:\\BIN\\CFGC");
+    EXPECT_EQ(block.back(), 0);
+}
+
+TEST_F(host_start_test, TheVersionIsFiveAndTheStrategyFirstFit) {
+    EXPECT_EQ(dos_version().major, 5);
+    EXPECT_EQ(dos_version().minor, 0);
+    EXPECT_EQ(dos_get_strategy().value, 0);
+}
+
+// host_start reads the real environment: each case runs in a child process.
+void start_with(const char* drive, const char* variable, const char* value) {
+    ::setenv("KES_DRIVE_C", drive, 1);
+    if (variable) ::setenv(variable, value, 1);
+    if (::chdir(drive) != 0) std::_Exit(2);
+    char name[] = "prog";
+    char arg[] = "KES";
+    char* argv[] = {name, arg, nullptr};
+    host_start(2, argv);
+    std::array<char, 65> text{};
+    auto code = dos_current_dir(0, text);
+    auto opened = dos_open("FILE", 0);
+    std::fprintf(stderr, "[%c:%s %d.%d open %d tail %d]", 'A' + dos_current_drive(), code ? "?" : text.data(),
+                 dos_version().major, dos_version().minor, opened.error, dos_command_tail()[0]);
+    std::_Exit(0);
+}
+
+TEST_F(host_start_test, HostStartReadsTheDriveMapAndTheTestSettings) {
+    kes_test::write_file(host("FILE"), "");
+    EXPECT_EXIT(start_with(drive.path.c_str(), nullptr, nullptr), ::testing::ExitedWithCode(0),
+                "\\[C: 5\\.0 open 0 tail 3\\]");
+#ifdef KES_FAULT_INJECTION
+    EXPECT_EXIT(start_with(drive.path.c_str(), "KES_TEST_DOS_VERSION", "2"), ::testing::ExitedWithCode(0),
+                "\\[C: 2\\.0 open 0 tail 3\\]");
+    EXPECT_EXIT(start_with(drive.path.c_str(), "KES_FAULT", "open:file:EACCES"), ::testing::ExitedWithCode(0),
+                "\\[C: 5\\.0 open 5 tail 3\\]");
+    EXPECT_EXIT(start_with(drive.path.c_str(), "KES_FAULT", "open:"), ::testing::ExitedWithCode(0),
+                "KES_FAULT: rules not understood");
+#endif
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// Staged replacement of output files: the old file stays as it was until the
+// new one is complete, and keeps its permission bits.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <set>
+#include <string>
+
+#include "platform/dos_host.h"
+#include "platform/host_fixture.h"
+
+namespace {
+
+std::span<const std::uint8_t> bytes(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+mode_t mode_of(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+std::set<std::string> listing(const std::string& folder) {
+    std::set<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (dirent* entry = ::readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name != "." && name != "..") names.insert(name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
+struct staged_files : host_fixture {
+    std::string old_record = std::string(100, 'o');
+    void SetUp() override {
+        host_fixture::SetUp();
+        kes_test::write_file(host("kes.prm"), old_record);
+        ::chmod(host("kes.prm").c_str(), 0640);
+    }
+};
+
+TEST_F(staged_files, CommitReplacesTheFileAndKeepsItsPermissionBits) {
+    auto staged = dos_create_staged("KES.PRM", 0);
+    ASSERT_EQ(staged.error, 0);
+    EXPECT_EQ(dos_write(staged.value, bytes("new")).value, 3);
+    EXPECT_EQ(kes_test::read_file(host("kes.prm")), old_record);  // not yet
+    EXPECT_EQ(dos_commit(staged.value), 0);
+    EXPECT_EQ(kes_test::read_file(host("kes.prm")), "new");
+    EXPECT_EQ(mode_of(host("kes.prm")), 0640u);
+    EXPECT_EQ(listing(drive.path), std::set<std::string>{"kes.prm"});  // no temporary file left
+    EXPECT_EQ(dos_commit(staged.value), 6);                           // the handle is gone
+}
+
+TEST_F(staged_files, ANewFileGetsItsUpperCaseName) {
+    auto staged = dos_create_staged("kes_def.kbd", 0);
+    ASSERT_EQ(staged.error, 0);
+    EXPECT_EQ(dos_write(staged.value, bytes("keys")).value, 4);
+    EXPECT_EQ(dos_close(staged.value), 0);  // closing commits
+    EXPECT_EQ(listing(drive.path), (std::set<std::string>{"KES_DEF.KBD", "kes.prm"}));
+    EXPECT_EQ(kes_test::read_file(host("KES_DEF.KBD")), "keys");
+}
+
+TEST_F(staged_files, AbandonLeavesTheOldFileByteForByte) {
+    auto staged = dos_create_staged("KES.PRM", 0);
+    ASSERT_EQ(staged.error, 0);
+    dos_write(staged.value, bytes("half"));
+    dos_abandon(staged.value);
+    EXPECT_EQ(kes_test::read_file(host("kes.prm")), old_record);
+    EXPECT_EQ(listing(drive.path), std::set<std::string>{"kes.prm"});
+}
+
+TEST_F(staged_files, AReadOnlyTargetRefusesAndStaysUntouched) {
+    ::chmod(host("kes.prm").c_str(), 0444);
+    EXPECT_EQ(dos_create_staged("KES.PRM", 0).error, 5);
+    EXPECT_EQ(dos_extended_error(), 5);
+    EXPECT_EQ(kes_test::read_file(host("kes.prm")), old_record);
+    EXPECT_EQ(listing(drive.path), std::set<std::string>{"kes.prm"});
+    EXPECT_EQ(dos_create_staged("MISSING\\KES.PRM", 0).error, 3);
+}
+
+TEST_F(staged_files, ATargetMadeReadOnlyMeanwhileIsNotReplaced) {
+    auto staged = dos_create_staged("KES.PRM", 0);
+    ASSERT_EQ(staged.error, 0);
+    dos_write(staged.value, bytes("new"));
+    ::chmod(host("kes.prm").c_str(), 0444);
+    EXPECT_EQ(dos_commit(staged.value), 5);
+    EXPECT_EQ(kes_test::read_file(host("kes.prm")), old_record);
+    EXPECT_EQ(listing(drive.path), std::set<std::string>{"kes.prm"});
+}
+
+TEST_F(staged_files, ALeftOverStagedFileIsRemovedByTheReset) {
+    auto staged = dos_create_staged("KES.PRM", 0);
+    ASSERT_EQ(staged.error, 0);
+    EXPECT_EQ(listing(drive.path).size(), 2u);
+    start_in("");
+    EXPECT_EQ(listing(drive.path), std::set<std::string>{"kes.prm"});
+}
+
+#ifdef KES_FAULT_INJECTION
+
+TEST_F(staged_files, AFailedOrShortWriteThenAbandonKeepsTheOldFile) {
+    struct row {
+        const char* rule;
+        std::uint8_t code;  // a full disk is no error: only the count is short
+    };
+    for (const row& r : {row{"write#2:KES.PRM:EIO", 29}, row{"write#2:kes.prm:ENOSPC", 0},
+                         row{"write#2:KES.PRM:EDQUOT", 0}}) {
+        host_fault_reset();
+        ASSERT_TRUE(host_fault_parse(r.rule));
+        auto staged = dos_create_staged("KES.PRM", 0);
+        ASSERT_EQ(staged.error, 0);
+        EXPECT_EQ(dos_write(staged.value, bytes("first")).value, 5);
+        auto written = dos_write(staged.value, bytes("record"));
+        EXPECT_EQ(written.value, 0) << r.rule;
+        EXPECT_EQ(written.error, r.code) << r.rule;
+        dos_abandon(staged.value);
+        EXPECT_EQ(kes_test::read_file(host("kes.prm")), old_record) << r.rule;
+        EXPECT_EQ(listing(drive.path), std::set<std::string>{"kes.prm"}) << r.rule;
+    }
+}
+
+TEST_F(staged_files, AFailedCommitKeepsTheOldFileAndRemovesTheNewOne) {
+    for (const char* rule : {"rename:KES.PRM:EXDEV", "fsync:KES.PRM:EIO", "fchmod:KES.PRM:EPERM",
+                             "close:KES.PRM:EIO"}) {
+        host_fault_reset();
+        ASSERT_TRUE(host_fault_parse(rule));
+        auto staged = dos_create_staged("KES.PRM", 0);
+        ASSERT_EQ(staged.error, 0);
+        dos_write(staged.value, bytes("new"));
+        EXPECT_NE(dos_commit(staged.value), 0) << rule;
+        EXPECT_EQ(kes_test::read_file(host("kes.prm")), old_record) << rule;
+        EXPECT_EQ(listing(drive.path), std::set<std::string>{"kes.prm"}) << rule;
+    }
+}
+
+TEST_F(staged_files, TheTemporaryFileCountsAsTheTargetForFaultRules) {
+    ASSERT_TRUE(host_fault_parse("open:KES.PRM:EACCES"));
+    EXPECT_EQ(dos_create_staged("kes.prm", 0).error, 5);
+    EXPECT_EQ(listing(drive.path), std::set<std::string>{"kes.prm"});
+}
+
+#endif
+
+}  // namespace
