@@ -104,6 +104,13 @@ TEST_F(cfgc_run, StartedAtTheRootTheRecordIsBesideTheDriveRoot) {
     EXPECT_EQ(result.out,
               "\r\nReading file:KES.CTL\r\nWriting file:C:\\KES.PRM\r\nWriting file:KES_DEF.KBD\r\n");
     EXPECT_EQ(read_file(drive / "KES.PRM").size(), 43744u);
+
+    temp_dir drive_d;
+    write_file(drive_d / "KES.CTL", small_control);
+    const auto on_d = cfgc({"KES.CTL"}, drive_d.path, {{"KES_DRIVE_D", drive_d.path}});
+    EXPECT_EQ(on_d.out,
+              "\r\nReading file:KES.CTL\r\nWriting file:D:\\KES.PRM\r\nWriting file:KES_DEF.KBD\r\n");
+    EXPECT_EQ(read_file(drive_d / "KES.PRM").size(), 43744u);
 }
 
 TEST_F(cfgc_run, NameIsUpperCasedAndGetsCtlUnlessItHasOne) {

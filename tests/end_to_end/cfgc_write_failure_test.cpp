@@ -54,11 +54,20 @@ TEST_F(cfgc_write_failure, ReadOnlyRecordStaysUntouched) {
 }
 
 TEST_F(cfgc_write_failure, FailedWriteOfTheRecordKeepsTheOldOne) {
-    // Without a terminal the critical error is failed, as DOS's prompt
-    // answered with Fail.
-    EXPECT_EQ(cfgc("write:KES.PRM:EIO"), reading + "\r\nWrite error" + keyboard);
-    EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);
-    EXPECT_EQ(read_file(dir + "/KES_DEF.KBD").size(), 11120u);
+    const struct {
+        const char* fault;
+        const char* error;
+    } cases[] = {
+        // Without a terminal the critical error is failed, as DOS's prompt
+        // answered with Fail.
+        {"write:KES.PRM:EIO", "Write error"},
+        {"write:KES.PRM:EACCES", "Access Denied"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cfgc(c.fault), reading + "\r\n" + c.error + keyboard) << c.fault;
+        EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm) << c.fault;
+        EXPECT_EQ(read_file(dir + "/KES_DEF.KBD").size(), 11120u) << c.fault;
+    }
 }
 
 TEST_F(cfgc_write_failure, FullDiskKeepsTheOldRecord) {
