@@ -1,0 +1,155 @@
+#include "support/window.h"
+
+#include <algorithm>
+
+#include "support/screen.h"
+#include "support/window_parts.h"
+
+window_far_ref current_window{0xFFFF, 0};
+window_sound_switch_ref window_sound_switch{0, 0};
+
+namespace {
+
+constexpr std::uint8_t chatter_tune = 1;
+constexpr std::uint8_t whistle_tune = 1;
+constexpr std::uint8_t opening_tune = 0;
+
+window_work work{};
+
+// The caller's record, or an empty span when the reference names no record.
+std::span<std::uint8_t> record_at(mem_block block, std::uint16_t offset) {
+    const std::span<std::uint8_t> bytes = mem_bytes(block);
+    if (bytes.size() < window_record_bytes || offset > bytes.size() - window_record_bytes) return {};
+    return bytes.subspan(offset, window_record_bytes);
+}
+
+void load(std::span<const std::uint8_t> record) {
+    std::copy(record.begin(), record.end(), work.begin());
+    work[window_byte::fill_char] = ' ';
+}
+
+void store_back(std::span<std::uint8_t> record) { std::copy(work.begin(), work.end(), record.begin()); }
+
+// The saved area: (width + 2) × (height + 2) cells from the area's top-left
+// cell, one screen row after the other.
+void save_screen() {
+    const std::uint16_t columns = screen_state.columns;
+    const std::uint8_t area_width = static_cast<std::uint8_t>(work[window_byte::width] + 2);
+    const std::uint8_t area_height = static_cast<std::uint8_t>(work[window_byte::height] + 2);
+    const std::uint16_t first = screen_cell_offset(work[window_byte::left], work[window_byte::top]);
+    window_put_word(work, window_byte::saved_offset, first);
+    work[window_byte::saved_width] = area_width;
+    work[window_byte::saved_height] = area_height;
+    window_put_word(work, window_byte::saved_size, static_cast<std::uint16_t>(2 * area_width * area_height));
+    work[window_byte::saved_cursor_row] = static_cast<std::uint8_t>(screen_state.cursor_row);
+    work[window_byte::saved_cursor_column] = static_cast<std::uint8_t>(screen_state.cursor_column);
+    work[window_byte::saved_attribute] = screen_state.attribute;
+
+    const mem_block block =
+        mem_alloc(static_cast<std::uint16_t>(2 * (work[window_byte::width] + 4) * (work[window_byte::height] + 4) + 32));
+    window_put_word(work, window_byte::saved_block, block);
+    if (block == 0) return;  // drawn anyway; nothing to restore later
+    const std::span<std::uint8_t> saved = mem_bytes(block);
+    std::array<screen_cell, 256> line{};
+    for (std::uint16_t row = 0; row < area_height; ++row) {
+        const std::span<screen_cell> cells = std::span<screen_cell>(line).first(area_width);
+        screen_cells_load(static_cast<std::uint16_t>(first + row * columns * 2), cells);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const std::size_t at = 2 * (std::size_t{row} * area_width + i);
+            if (at + 1 >= saved.size()) return;
+            saved[at] = static_cast<std::uint8_t>(cells[i] & 0xFF);
+            saved[at + 1] = static_cast<std::uint8_t>(cells[i] >> 8);
+        }
+    }
+}
+
+void restore_screen() {
+    const mem_block block = window_word(work, window_byte::saved_block);
+    if (block == 0) return;
+    const std::span<std::uint8_t> saved = mem_bytes(block);
+    const std::uint16_t columns = screen_state.columns;
+    const std::uint8_t area_width = work[window_byte::saved_width];
+    const std::uint8_t area_height = work[window_byte::saved_height];
+    const std::uint16_t first = window_word(work, window_byte::saved_offset);
+    std::array<screen_cell, 256> line{};
+    for (std::uint16_t row = 0; row < area_height; ++row) {
+        std::size_t count = 0;
+        for (; count < area_width; ++count) {
+            const std::size_t at = 2 * (std::size_t{row} * area_width + count);
+            if (at + 1 >= saved.size()) break;
+            line[count] = static_cast<screen_cell>(saved[at] | saved[at + 1] << 8);
+        }
+        screen_cells_store(static_cast<std::uint16_t>(first + row * columns * 2),
+                           std::span<const screen_cell>(line).first(count));
+    }
+    mem_free(block);
+    window_put_word(work, window_byte::saved_block, 0);
+}
+
+void put_cursor(std::uint16_t column, std::uint16_t row) {
+    screen_state.cursor_column = column;
+    screen_state.cursor_row = row;
+    const std::uint16_t left = screen_state.region.enabled ? screen_state.region.left : 0;
+    const std::uint16_t top = screen_state.region.enabled ? screen_state.region.top : 0;
+    screen_hardware_cursor(static_cast<std::uint16_t>(column + left), static_cast<std::uint16_t>(row + top));
+}
+
+void show_first_time(window_far_ref self) {
+    window_put_word(work, window_byte::previous_window, current_window.offset);
+    window_put_word(work, window_byte::previous_window + 2, current_window.segment);
+    screen_refresh();
+    save_screen();
+
+    screen_state.no_scroll = 1;
+    // The zoom of a window with BurstMenu set belongs to the menus; the
+    // window is drawn at its full size at once.
+    window_draw(work);
+    if (work[window_byte::whistle_menu] && window_sound_on()) {
+        window_play_tune(whistle_tune);
+        window_play_tune(opening_tune);
+    }
+
+    current_window = self;
+    work[window_byte::shown] = 1;
+    screen_state.attribute = work[window_byte::text_attr];
+    // After the left border, on the selected row.
+    put_cursor(static_cast<std::uint16_t>(work[window_byte::left] + window_shadow(work) + 1),
+               static_cast<std::uint16_t>(work[window_byte::top] + 1 + work[window_byte::selected_row]));
+}
+
+}  // namespace
+
+void window_open(mem_block block, std::uint16_t offset) {
+    const std::span<std::uint8_t> record = record_at(block, offset);
+    if (record.empty()) return;
+    load(record);
+    if (work[window_byte::shown]) {
+        if (work[window_byte::redraw]) {
+            window_draw(work);
+            if (work[window_byte::chatter_menu] && window_sound_on()) window_play_tune(chatter_tune);
+        }
+    } else if (window_lay_out(work)) {  // laid out at every first showing
+        show_first_time({offset, block});
+    }
+    store_back(record);
+}
+
+void window_close(mem_block block, std::uint16_t offset) {
+    screen_state.no_scroll = 0;
+    const std::span<std::uint8_t> record = record_at(block, offset);
+    if (record.empty()) return;
+    load(record);
+    if (work[window_byte::shown]) {
+        screen_refresh();
+        work[window_byte::shown] = 0;
+        current_window = {window_word(work, window_byte::previous_window),
+                          window_word(work, window_byte::previous_window + 2)};
+        restore_screen();
+        screen_state.attribute = work[window_byte::saved_attribute];
+        put_cursor(work[window_byte::saved_cursor_column], work[window_byte::saved_cursor_row]);
+        window_put_word(work, window_byte::previous_window, 0);
+        window_put_word(work, window_byte::previous_window + 2, 0);
+        if (work[window_byte::whistle_menu] && window_sound_on()) window_play_tune(window_closing_tune);
+    }
+    store_back(record);
+}

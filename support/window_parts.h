@@ -1,0 +1,53 @@
+// The pieces of the window layer behind window_open and window_close:
+// reading the item list, the layout, the drawing and the tunes. They work on
+// the layer's working copy of a window record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "support/near_ref.h"
+#include "support/window.h"
+
+using window_work = std::array<std::uint8_t, window_record_bytes>;
+
+inline std::uint16_t window_word(const window_work& record, std::uint8_t byte) {
+    return static_cast<std::uint16_t>(record[byte] | record[byte + 1] << 8);
+}
+inline void window_put_word(window_work& record, std::uint8_t byte, std::uint16_t value) {
+    record[byte] = static_cast<std::uint8_t>(value & 0xFF);
+    record[byte + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+inline std::uint8_t window_shadow(const window_work& record) { return record[window_byte::shadow_on] != 0 ? 1 : 0; }
+
+// Reads an item list word by word: at most window_item::most_words words, and
+// never past the registered area.
+struct window_item_reader {
+    std::span<const std::uint8_t> list;
+    std::size_t words_read = 0;
+
+    bool read(std::uint16_t& word) {
+        const std::size_t at = words_read * 2;
+        if (words_read >= window_item::most_words || at + 1 >= list.size()) return false;
+        word = static_cast<std::uint16_t>(list[at] | list[at + 1] << 8);
+        ++words_read;
+        return true;
+    }
+};
+
+// Number of operand words after an entry word; -1 for a word that is not an
+// entry of the list.
+int window_item_operands(std::uint16_t word);
+
+// Lays the window out from its item list (layout state ready), or marks the
+// list invalid and returns false.
+bool window_lay_out(window_work& record);
+// Draws the frame, title, rows and shadow of a laid-out window.
+void window_draw(const window_work& record);
+
+// The tunes of the layer (tune 0 .. 5 of the table, and the closing tune).
+inline constexpr std::uint8_t window_closing_tune = 6;
+void window_play_tune(std::uint8_t tune);
+// Whether the sound switch is on.
+bool window_sound_on();
