@@ -74,11 +74,23 @@ std::string host_join(const std::string& folder, std::string_view name) {
     return joined;
 }
 
-std::string find_host_name(const std::string& folder, std::string_view name) {
-    DIR* dir = host_opendir(folder.c_str());
-    if (!dir) return {};
+dos_result<std::string> find_host_name(const std::string& folder, std::string_view name) {
+    const char* path = folder.c_str();
+    DIR* dir = nullptr;
+    auto code = host_attempt(host_op::read, [&] {
+        dir = host_opendir(path);
+        if (!dir && errno == ENOENT) errno = ENOTDIR;  // the folder is a directory on the way
+        return dir != nullptr;
+    });
+    if (code) return {{}, code};
     std::string best;
-    while (struct dirent* entry = host_readdir(dir, folder.c_str())) {
+    int error = 0;
+    for (;;) {
+        struct dirent* entry = host_readdir(dir, path);
+        if (!entry) {
+            error = errno;
+            break;
+        }
         std::string_view candidate(entry->d_name);
         if (candidate == "." || candidate == "..") continue;
         if (candidate == name) {
@@ -89,8 +101,12 @@ std::string find_host_name(const std::string& folder, std::string_view name) {
             best = candidate;
         }
     }
-    host_closedir(dir, folder.c_str());
-    return best;
+    host_closedir(dir, path);
+    if (error) {
+        errno = error;
+        return {{}, host_failed_once(host_op::read)};
+    }
+    return {best, dos_code::success};
 }
 
 dos_result<resolved_path> resolve_dos_path(const char* path) {
@@ -146,7 +162,9 @@ dos_result<resolved_path> resolve_dos_path(const char* path) {
         bool last = i + 1 == names.size();
         std::string host_name(names[i].name);
         if (!names[i].found) {
-            std::string match = find_host_name(target.host, names[i].name);
+            auto found = find_host_name(target.host, names[i].name);
+            if (found.error) return fail(found.error);
+            const std::string& match = found.value;
             if (match.empty()) {
                 if (!last) return fail(dos_code::path_not_found);
                 host_name = dos_upper(names[i].name);

@@ -26,8 +26,8 @@ dos_result<resolved_path> resolve_dos_path(const char* path);
 
 // The entry of host directory `folder` that stands for `name`: an exact match
 // wins, otherwise the first match without regard to ASCII case in byte
-// order. Empty when there is none.
-std::string find_host_name(const std::string& folder, std::string_view name);
+// order; empty when there is none. Fails when the folder cannot be read.
+dos_result<std::string> find_host_name(const std::string& folder, std::string_view name);
 
 // `name` with ASCII letters in upper case, as DOS stores names.
 std::string dos_upper(std::string_view name);

@@ -62,6 +62,19 @@ TEST_F(host_faults, DirectoryServicesFailForTheirLastName) {
     EXPECT_EQ(dos_change_dir("scripts"), 8);
 }
 
+TEST_F(host_faults, AFolderThatCannotBeListedIsAFailureNotAMissingName) {
+    for (const char* rule : {"opendir:EIO", "readdir:EIO"}) {
+        host_fault_reset();
+        ASSERT_TRUE(host_fault_parse(rule));
+        EXPECT_EQ(open_code("A"), 30) << rule;
+        EXPECT_EQ(open_code("A"), 0) << rule;
+    }
+    host_fault_reset();
+    ASSERT_TRUE(host_fault_parse("opendir:EACCES"));
+    EXPECT_EQ(dos_create("NEW", 0).error, 5);
+    EXPECT_FALSE(kes_test::file_exists(host("NEW")));
+}
+
 TEST_F(host_faults, TheRuleSyntax) {
     for (const char* good : {"write:KES_DEF.KBD:EIO", "write:KES.PRM:ENOSPC", "open#2:EACCES",
                              "mkdir#1+:EROFS;rename:X:EIO", "read#3+:5", "close:a:ENOMEDIUM;", ""}) {
