@@ -6,6 +6,7 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "platform/dos_failure.h"
 #include "platform/dos_host.h"
@@ -65,14 +66,25 @@ std::uint16_t take_handle(std::uint16_t handle, int fd, std::uint8_t access, con
 
 void release(handle_entry& entry) { entry = handle_entry{}; }
 
+struct creation {
+    resolved_path target;
+    std::uint16_t handle;  // the free handle the new file will get
+};
+
 // The checks DOS makes before it creates over a file: a directory or a file
-// with the read-only attribute refuses, also to root.
-std::uint8_t refuse_creation(const resolved_path& target, std::uint16_t attributes) {
-    if (attributes & attributes_not_a_file) return dos_fail(dos_code::access_denied);
-    if (target.exists && (S_ISDIR(target.info.st_mode) || read_only_file(target.info))) {
-        return dos_fail(dos_code::access_denied);
+// with the read-only attribute refuses, also to root; and a handle must be
+// free.
+dos_result<creation> prepare_creation(const char* path, std::uint16_t attributes) {
+    auto target = resolve_dos_path(path);
+    if (target.error) return {{}, target.error};
+    const resolved_path& found = target.value;
+    if ((attributes & attributes_not_a_file) ||
+        (found.exists && (S_ISDIR(found.info.st_mode) || read_only_file(found.info)))) {
+        return {{}, dos_fail(dos_code::access_denied)};
     }
-    return dos_code::success;
+    std::uint16_t handle = free_handle();
+    if (handle == 0) return {{}, dos_fail(dos_code::too_many_open_files)};
+    return {{std::move(target.value), handle}, dos_code::success};
 }
 
 std::string folder_of(const std::string& path) {
@@ -92,19 +104,15 @@ void discard_staged(handle_entry& entry) {
 }  // namespace
 
 dos_result<std::uint16_t> dos_create(const char* path, std::uint16_t attributes) {
-    auto target = resolve_dos_path(path);
-    if (target.error) return {0, target.error};
-    if (auto refused = refuse_creation(target.value, attributes)) return {0, refused};
-    std::uint16_t handle = free_handle();
-    if (handle == 0) return {0, dos_fail(dos_code::too_many_open_files)};
-
-    const std::string& host = target.value.host;
-    int flags = target.value.exists ? O_RDWR | O_TRUNC : O_RDWR | O_CREAT | O_EXCL;
+    auto prepared = prepare_creation(path, attributes);
+    if (prepared.error) return {0, prepared.error};
+    const std::string& host = prepared.value.target.host;
+    int flags = prepared.value.target.exists ? O_RDWR | O_TRUNC : O_RDWR | O_CREAT | O_EXCL;
     mode_t mode = (attributes & attribute_read_only) ? 0444 : 0666;
     int fd = -1;
     auto code = host_attempt(host_op::other, [&] { return (fd = host_open(host.c_str(), flags, mode, host.c_str())) >= 0; });
     if (code) return {0, code};
-    return {take_handle(handle, fd, access_both, host), dos_code::success};
+    return {take_handle(prepared.value.handle, fd, access_both, host), dos_code::success};
 }
 
 dos_result<std::uint16_t> dos_open(const char* path, std::uint8_t mode) {
@@ -199,13 +207,11 @@ dos_result<std::uint32_t> dos_seek(std::uint16_t handle, std::int32_t offset, st
 }
 
 dos_result<std::uint16_t> dos_create_staged(const char* path, std::uint16_t attributes) {
-    auto target = resolve_dos_path(path);
-    if (target.error) return {0, target.error};
-    if (auto refused = refuse_creation(target.value, attributes)) return {0, refused};
-    std::uint16_t handle = free_handle();
-    if (handle == 0) return {0, dos_fail(dos_code::too_many_open_files)};
-
-    const std::string& host = target.value.host;
+    auto prepared = prepare_creation(path, attributes);
+    if (prepared.error) return {0, prepared.error};
+    const resolved_path& target = prepared.value.target;
+    const std::uint16_t handle = prepared.value.handle;
+    const std::string& host = target.host;
     std::string folder = folder_of(host);
     std::string name = name_of(host);
     std::string temporary;
@@ -225,8 +231,8 @@ dos_result<std::uint16_t> dos_create_staged(const char* path, std::uint16_t attr
     handle_entry& entry = handles[handle];
     entry.staged = true;
     entry.target = host;
-    entry.target_existed = target.value.exists;
-    entry.target_mode = target.value.info.st_mode & 07777;
+    entry.target_existed = target.exists;
+    entry.target_mode = target.info.st_mode & 07777;
     entry.read_only = (attributes & attribute_read_only) != 0;
     return {handle, dos_code::success};
 }

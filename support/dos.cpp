@@ -54,6 +54,16 @@ void dos_error_clear() { last_dos_error = {0, nullptr}; }
 // The recording step every wrapper runs when DOS reports a failure.
 void dos_error_record() { dos_error_text(); }
 
+// The result of a call, or 0 with the failure recorded.
+template <typename T>
+T value_or_record(dos_result<T> result) {
+    if (result.error) {
+        dos_error_record();
+        return 0;
+    }
+    return result.value;
+}
+
 }  // namespace
 
 const char* dos_error_text_of(std::uint8_t code) {
@@ -70,22 +80,12 @@ const char* dos_error_text() {
 
 dos_handle file_create(const char* name, std::uint16_t attributes) {
     dos_error_clear();
-    auto created = dos_create(name, attributes);
-    if (created.error) {
-        dos_error_record();
-        return 0;
-    }
-    return created.value;
+    return value_or_record(dos_create(name, attributes));
 }
 
 dos_handle file_open(const char* name, std::uint8_t mode) {
     dos_error_clear();
-    auto opened = dos_open(name, mode);
-    if (opened.error) {
-        dos_error_record();
-        return 0;
-    }
-    return opened.value;
+    return value_or_record(dos_open(name, mode));
 }
 
 void file_close(dos_handle handle) {
@@ -96,42 +96,22 @@ void file_close(dos_handle handle) {
 
 std::uint16_t file_read(void* buffer, std::uint16_t count, dos_handle handle) {
     dos_error_clear();
-    auto read = dos_read(handle, std::span<std::uint8_t>(static_cast<std::uint8_t*>(buffer), count));
-    if (read.error) {
-        dos_error_record();
-        return 0;
-    }
-    return read.value;
+    return value_or_record(dos_read(handle, std::span<std::uint8_t>(static_cast<std::uint8_t*>(buffer), count)));
 }
 
 std::uint16_t file_write(const void* buffer, std::uint16_t count, dos_handle handle) {
     dos_error_clear();
-    auto written = dos_write(handle, std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(buffer), count));
-    if (written.error) {
-        dos_error_record();
-        return 0;
-    }
-    return written.value;
+    return value_or_record(dos_write(handle, std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(buffer), count)));
 }
 
 std::uint32_t file_seek(dos_handle handle, std::int32_t offset, std::uint8_t method) {
     dos_error_clear();
-    auto moved = dos_seek(handle, offset, method);
-    if (moved.error) {
-        dos_error_record();
-        return 0;
-    }
-    return moved.value;
+    return value_or_record(dos_seek(handle, offset, method));
 }
 
 dos_handle file_create_staged(const char* name, std::uint16_t attributes) {
     dos_error_clear();
-    auto created = dos_create_staged(name, attributes);
-    if (created.error) {
-        dos_error_record();
-        return 0;
-    }
-    return created.value;
+    return value_or_record(dos_create_staged(name, attributes));
 }
 
 int file_commit(dos_handle handle) {
@@ -150,12 +130,7 @@ void file_abandon(dos_handle handle) {
 mem_block mem_alloc(std::uint16_t size) {
     // Counted in 32 bits, so that sizes above 65520 still round up.
     auto paragraphs = static_cast<std::uint16_t>((std::uint32_t{size} + 15) / 16);
-    auto block = dos_alloc(paragraphs);
-    if (block.error) {
-        dos_error_record();
-        return 0;
-    }
-    return block.value;
+    return value_or_record(dos_alloc(paragraphs));
 }
 
 mem_block mem_free(mem_block block) {

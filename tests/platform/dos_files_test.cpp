@@ -12,16 +12,6 @@
 
 namespace {
 
-std::span<const std::uint8_t> bytes(const std::string& text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-mode_t mode_of(const std::string& path) {
-    struct stat info {};
-    ::stat(path.c_str(), &info);
-    return info.st_mode & 07777;
-}
-
 using dos_files = host_fixture;
 
 // Tests run as root here: the layer must refuse by the mode bits itself.

@@ -1,27 +1,11 @@
 // DOS path resolution: drive prefixes, separators, `.` and `..`, names found
 // without regard to case, upper-case names on creation.
-#include <dirent.h>
-
-#include <set>
 #include <string>
 
 #include "platform/dos_host.h"
 #include "platform/host_fixture.h"
 
 namespace {
-
-// The names in a host folder, as the host lists them.
-std::set<std::string> listing(const std::string& folder) {
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (dirent* entry = ::readdir(dir)) {
-            std::string name = entry->d_name;
-            if (name != "." && name != "..") names.insert(name);
-        }
-        ::closedir(dir);
-    }
-    return names;
-}
 
 // The contents of the file a DOS path opens, or "<code N>".
 std::string contents(const char* path) {

@@ -3,8 +3,13 @@
 // the tests of the support library's DOS services.
 #pragma once
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdint>
+#include <set>
+#include <span>
 #include <string>
 
 #include "common/test_support.h"
@@ -35,3 +40,28 @@ struct host_fixture : ::testing::Test {
     }
     std::string host(const std::string& name) const { return drive / name; }
 };
+
+// The bytes of a text, for the write services.
+inline std::span<const std::uint8_t> bytes(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// The permission bits of a host file.
+inline mode_t mode_of(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+// The names in a host folder, as the host lists them.
+inline std::set<std::string> listing(const std::string& folder) {
+    std::set<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (dirent* entry = ::readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name != "." && name != "..") names.insert(name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}

@@ -1,37 +1,11 @@
 // Staged replacement of output files: the old file stays as it was until the
 // new one is complete, and keeps its permission bits.
-#include <dirent.h>
-#include <sys/stat.h>
-
-#include <set>
 #include <string>
 
 #include "platform/dos_host.h"
 #include "platform/host_fixture.h"
 
 namespace {
-
-std::span<const std::uint8_t> bytes(const std::string& text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-mode_t mode_of(const std::string& path) {
-    struct stat info {};
-    ::stat(path.c_str(), &info);
-    return info.st_mode & 07777;
-}
-
-std::set<std::string> listing(const std::string& folder) {
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (dirent* entry = ::readdir(dir)) {
-            std::string name = entry->d_name;
-            if (name != "." && name != "..") names.insert(name);
-        }
-        ::closedir(dir);
-    }
-    return names;
-}
 
 struct staged_files : host_fixture {
     std::string old_record = std::string(100, 'o');
