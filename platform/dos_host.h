@@ -29,6 +29,7 @@ dos_result<std::uint16_t> dos_create(const char* path, std::uint16_t attributes)
 // the sharing bits are accepted and ignored. Code 5 for write access to a
 // read-only file, also when the host would allow it (as root).
 dos_result<std::uint16_t> dos_open(const char* path, std::uint8_t mode);
+// Closing a staged file (below) commits it.
 dos_status dos_close(std::uint16_t handle);
 // Bytes read, fewer than asked only at the end of the file.
 dos_result<std::uint16_t> dos_read(std::uint16_t handle, std::span<std::uint8_t> buffer);

@@ -194,11 +194,9 @@ dos_result<resolved_path> resolve_dos_path(const char* path) {
 }
 
 void host_drives_reset(const host_config& config) {
-    std::string working = config.working_dir;
-    if (working.empty()) {
-        char here[PATH_MAX];
-        working = ::getcwd(here, sizeof here) ? here : "/";
-    }
+    char here[PATH_MAX];
+    std::string process_dir = ::getcwd(here, sizeof here) ? here : "/";
+    std::string working = config.working_dir.empty() ? process_dir : canonical_folder(config.working_dir, process_dir);
     working = canonical_folder(working, "/");
 
     bool any = false;
