@@ -1,10 +1,138 @@
 #include "assembler/error_box.h"
 
-#include "support/dos.h"
+#include <array>
+#include <cstdint>
 
-// Placeholder until the window layer lands: the pending error is dropped.
-void dos_error_box(const char*) {
+#include "record/options_block.h"
+#include "record/prm_image.h"
+#include "record/window_record.h"
+#include "support/dos.h"
+#include "support/hooks.h"
+#include "support/near_ref.h"
+#include "support/screen.h"
+#include "support/text.h"
+#include "support/window.h"
+
+namespace {
+
+// The box is drawn through window record 32 of the parameter record.
+constexpr std::uint16_t box_record = window_offset(32);
+// The options block's sound switch, which the window layer obeys.
+constexpr std::uint16_t sound_switch = options_base + 404;
+
+constexpr char dos_error_title[] = "\x03\x0C" "DOS Error";
+
+// Widths of the two fields: the message gets 20 to 38 columns, the second
+// text at most 28; each shows its width minus one characters.
+constexpr std::uint16_t message_width_least = 20;
+constexpr std::uint16_t message_width_most = 38;
+constexpr std::uint16_t second_width_most = 28;
+
+// What the box shows, kept in the program's data where its item list names
+// them: copies of the texts as far as they can be shown, and the words that
+// hold their references (the list reads both fields through such words).
+std::array<char, message_width_most + 1> message_text{};
+std::array<char, second_width_most + 1> second_text_copy{};
+std::array<char, 82> title_text{};
+constexpr std::array<char, 1> empty_text{};
+std::array<std::uint16_t, 3> text_words{};  // message, second text, empty text
+
+// The item list: title, place (column 3, row 3), both fields through words,
+// two display rows, no footer block, end.
+std::array<std::uint16_t, 25> box_items{
+    0x01, 0,
+    0xFD, 3, 3,
+    0xFF, 0xFF01, 0xFF01,
+    0x14, 0, 0, 0, 0, 0, 0,
+    0x14, 0, 0, 0, 0, 0, 0,
+    0x05, 0,
+    0x1A,
+};
+enum box_item_word : std::size_t {
+    title_word = 1,
+    row1_left_width = 9, row1_left_text = 11, row1_right_width = 12, row1_right_text = 14,
+    row2_left_width = 16, row2_left_text = 18, row2_right_width = 19, row2_right_text = 21,
+};
+
+std::uint8_t box_open = 0;
+
+std::uint16_t clamp_width(std::uint16_t width, std::uint16_t least, std::uint16_t most) {
+    if (width > most) return most;
+    return width < least ? least : width;
+}
+
+// The title as the window layer reads it: two leading bytes, then the text.
+void copy_title(const char* title) {
+    title_text.fill(0);
+    if (title == nullptr || title[0] == '\0') return;
+    title_text[0] = title[0];
+    title_text[1] = title[1];
+    if (title[1] != '\0') text_copy_max(title_text.data() + 2, title + 2, title_text.size() - 2);
+}
+
+void fill_item_list(const char* message, const char* second_text, const char* title) {
+    const std::uint16_t message_width =
+        clamp_width(static_cast<std::uint16_t>(text_length(message) + 2), message_width_least, message_width_most);
+    const std::uint16_t second_width =
+        clamp_width(static_cast<std::uint16_t>(text_length(second_text) + 2), 0, second_width_most);
+    text_copy_max(message_text.data(), message, message_text.size());
+    text_copy_max(second_text_copy.data(), second_text, second_text_copy.size());
+    copy_title(title);
+
+    text_words[0] = near_ref_of(message_text.data(), message_text.size());
+    text_words[1] = near_ref_of(second_text_copy.data(), second_text_copy.size());
+    text_words[2] = near_ref_of(empty_text.data(), empty_text.size());
+    box_items[title_word] = near_ref_of(title_text.data(), title_text.size());
+    box_items[row1_left_width] = box_items[row2_left_width] = message_width;
+    box_items[row1_right_width] = box_items[row2_right_width] = second_width;
+    box_items[row1_left_text] = near_ref_of(&text_words[0], sizeof text_words[0]);
+    box_items[row1_right_text] = near_ref_of(&text_words[1], sizeof text_words[1]);
+    box_items[row2_left_text] = box_items[row2_right_text] = near_ref_of(&text_words[2], sizeof text_words[2]);
+}
+
+}  // namespace
+
+void dos_error_box(const char* second_text) {
+    if (last_dos_error.code == 0 || last_dos_error.text == nullptr) return;
+    message_box(last_dos_error.text, second_text, dos_error_title);
     last_dos_error.code = 0;
     last_dos_error.text = nullptr;
 }
-void message_box(const char*, const char*, const char*) {}
+
+void message_box(const char* message, const char* second_text, const char* title) {
+    window_close(prm_segment, box_record);
+    const std::uint16_t saved_column = screen_state.cursor_column;
+    const std::uint16_t saved_row = screen_state.cursor_row;
+    const std::uint8_t saved_attribute = screen_state.attribute;
+    if (box_open) {
+        window_close(prm_segment, box_record);
+        box_open = 0;
+    }
+
+    fill_item_list(message ? message : "", second_text ? second_text : "", title);
+    const std::span<std::uint8_t> image = prm_image();
+    if (!image.empty()) {
+        const std::span<std::uint8_t> record = image.subspan(box_record, window_size);
+        record[window_byte::border_type] = 1;  // double frame
+        record[window_byte::burst_menu] = 0;   // no zoom
+        record[window_byte::box_mark] = 1;
+        record[window_byte::redraw] = 1;
+        put_u16le(record, window_byte::item_list, near_ref_of(box_items.data(), sizeof box_items));
+    }
+    box_open = 1;
+    window_sound_switch = {prm_segment, sound_switch};
+
+    window_open(prm_segment, box_record);
+    wait_ticks(20);  // about a second, cut short after Ctrl-C or Ctrl-Break
+    // About two seconds more, which nothing cuts short.
+    const std::uint32_t start = tick_count();
+    std::array<char, 9> elapsed{};
+    while (elapsed_time(elapsed.data(), start, tick_count())->seconds <= 1) tick_wait_change();
+
+    window_close(prm_segment, box_record);
+    box_open = 0;
+    tick_counters.down_word = 0;
+    screen_state.cursor_column = saved_column;
+    screen_state.cursor_row = saved_row;
+    screen_state.attribute = saved_attribute;
+}

@@ -75,13 +75,15 @@ void clear_region() {
         fill_row(row, region.left, region.right, make_cell(' ', screen_shown_attribute(screen_state.attribute)));
 }
 
-// Stores the collected cells at the logical cursor and moves it on.
+// Stores the collected cells at the logical cursor and moves it on. The
+// logical cursor is relative to the region (16-bit, so a cursor left of the
+// region's left column still comes back to the same absolute column).
 void flush_cells() {
     if (cell_count == 0) return;
     const region_bounds region = active_region();
     const std::uint32_t columns = screen_state.columns;
-    std::uint32_t column = screen_state.cursor_column + region.left;
-    std::uint32_t row = screen_state.cursor_row + region.top;
+    std::uint32_t column = static_cast<std::uint16_t>(screen_state.cursor_column + region.left);
+    std::uint32_t row = static_cast<std::uint16_t>(screen_state.cursor_row + region.top);
     if (column >= columns) {  // past the right edge: on the following rows
         row += column / columns;
         column %= columns;
@@ -92,11 +94,11 @@ void flush_cells() {
     }
     screen_cells_store(screen_cell_offset(static_cast<std::uint16_t>(column), static_cast<std::uint16_t>(row)),
                        std::span<const screen_cell>(cell_buffer).first(cell_count));
+    // The cursor moves on with the cells: at the right edge of the screen
+    // to column 0 of the next row.
     column += static_cast<std::uint32_t>(cell_count);
-    if (column >= columns) {  // the right edge of the screen: to the next row
-        column = region.left;
-        ++row;
-    }
+    row += column / columns;
+    column %= columns;
     screen_state.cursor_column = static_cast<std::uint16_t>(column - region.left);
     screen_state.cursor_row = static_cast<std::uint16_t>(row - region.top);
     if ((screen_state.output_flags & output_cursor_follows) || !screen_state.region.enabled)
