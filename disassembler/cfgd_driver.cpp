@@ -1,0 +1,94 @@
+#include "disassembler/cfgd_driver.h"
+
+#include <string_view>
+
+#include "disassembler/console.h"
+#include "disassembler/ctl_emitter.h"
+#include "disassembler/ctl_file.h"
+#include "disassembler/key_poll.h"
+#include "disassembler/prm_loader.h"
+#include "disassembler/section_writers.h"
+#include "platform/keyboard.h"
+#include "support/startup.h"
+#include "support/text.h"
+
+namespace {
+
+constexpr std::string_view banner =
+    "\r\n"
+    "\t\t\t\t\"Dis-assemble KES.PRM\", Kestrel (Tm) Utility\r\n"
+    "\t\t\t\t\tReads the parameter record KES.PRM\r\n"
+    "\t\t\t\t\tand writes it out again as KES.CTL,\r\n"
+    "\t\t\t\t\ta commented control file.\r\n"
+    "\r\n"
+    "CFGD for Kestrel  1.86 PRM files\r\n"
+    "Dis-assemble KES.PRM data to an KES.CTL file utility\r\n"
+    "\r\n"
+    "Use CFGD.EXE to back up KES.PRM file, CFGC.EXE will use these\r\n"
+    "CTL file when upgrading to future versions of Kestrel.\r\n"
+    "See also CFGC.EXE, the CTL to PRM assembler.\r\n"
+    "\r\n"
+    "Continue? (Y/n)";
+
+constexpr std::string_view write_label = "\r\n Write new CTL file: ";
+
+constexpr std::string_view prologue =
+    "\r\n;                         Kestrel & Utilities (Tm)"
+    "\r\n;                              1.86"
+    "\r\n;"
+    "\r\n;                       Kestrel Ascii Control File"
+    "\r\n;                  Use CFGC.EXE to compile into KES.PRM"
+    "\r\n;"
+    "\r\n; * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *"
+    "\r\n;              KES.CTL is"
+    "\r\n;                          A  Plain  Ascii  Text  File..."
+    "\r\n;                          Use  a  Plain  Ascii  Text  Editor..."
+    "\r\n; * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *";
+
+constexpr char answer_yes = 'Y';
+constexpr char answer_no = 'N';
+constexpr char key_enter_char = 13;
+constexpr char key_escape_char = 27;
+
+// The sections in the order of the file.
+using section_writer = void (*)();
+constexpr section_writer sections[] = {
+    write_port_setup,      write_dialing_options, write_protocol_options, write_general_options,
+    write_pointer_options, write_colour_options,  write_sub_directories,  write_modem_setup,
+    write_handshake_setup, write_auto_engage,     write_auto_log_on,      write_event_schedules,
+    write_auto_answer,     write_user_menus,      write_alt_keys,         write_ctrl_keys,
+    write_other_keys,      write_function_keys,
+};
+static_assert(std::size(sections) == 18);
+
+}  // namespace
+
+bool await_answer() {
+    for (;;) {
+        const std::uint16_t key = key_poll();
+        if (key == 0) continue;
+        const char answer = char_upper(static_cast<char>(key & 0xFF));
+        if (answer == answer_yes || answer == key_enter_char) return true;
+        if (answer == answer_no || answer == key_escape_char) return false;
+    }
+}
+
+void disassemble_prm() {
+    if (prm_load() != 0) {
+        console_print(write_label);
+        console_print(ctl_file_name);
+        write_block(prologue);
+        for (const section_writer write_section : sections) write_section();
+    }
+    ctl_close();
+    prm_release();
+}
+
+void cfgd_run() {
+    library_start();
+    console_print(banner);
+    const bool go_on = await_answer();
+    keyboard_release();  // the wait for keys is over
+    if (go_on) disassemble_prm();
+    program_exit();
+}

@@ -1,2 +1,8 @@
 // cfgd: turns KES.PRM back into the control file KES.CTL.
-int main() { return 0; }
+#include "disassembler/cfgd_driver.h"
+#include "platform/host.h"
+
+int main(int argc, char** argv) {
+    host_start(argc, argv);
+    cfgd_run();
+}

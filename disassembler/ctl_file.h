@@ -1,0 +1,27 @@
+// KES.CTL, the control file that cfgd writes, as one output file: created
+// beside the old one, written piece by piece, and put in place of an
+// existing KES.CTL only when it is complete.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "support/dos.h"
+
+inline constexpr char ctl_file_name[] = "KES.CTL";
+
+// Creates the new KES.CTL in the current directory. The handle, or 0 when it
+// cannot be created (last_dos_error holds the reason; an existing KES.CTL
+// stays as it was).
+dos_handle ctl_create();
+
+// Appends bytes to the open control file. After the first write that DOS
+// refuses or that stops short (a full disk), nothing more is written and
+// the file will not be put in place.
+void ctl_write(std::string_view bytes);
+
+// Ends the control file: a complete file takes the place of the old
+// KES.CTL; an incomplete one is removed and the reason is printed on a new
+// line (the DOS error, or that the disk is full). Does nothing when no file
+// is open.
+void ctl_close();
