@@ -8,6 +8,7 @@
 struct tone_event {
     std::uint16_t frequency;   // Hz; 0 for silence
     std::uint16_t fast_ticks;  // duration in ticks of the tune timer (timer.h)
+    bool operator==(const tone_event&) const = default;
 };
 
 // Sounds `frequency` (0: silence) for `fast_ticks` ticks of the tune timer;

@@ -35,6 +35,10 @@ bool window_lay_out(window_work& record) {
     std::int32_t rows_seen = 0, first_selectable = -1;
 
     window_item_reader items{near_ref_bytes(window_word(record, window_byte::item_list))};
+    if (items.list.empty()) {  // the reference names no list of the program
+        record[window_byte::layout_state] = window_list_invalid;
+        return false;
+    }
     std::uint16_t word = 0;
     bool first_entry = true;
     while (items.read(word) && word != window_item::end) {
