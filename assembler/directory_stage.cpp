@@ -1,4 +1,43 @@
-#include "assembler/parse_pass.h"
+// The directory fields: the start directory and the eight keyed directories
+// as complete paths, then every missing directory created.
+#include <array>
+#include <cstdint>
 
-// Not built yet.
-void directory_stage() {}
+#include "assembler/directory_creation.h"
+#include "assembler/directory_paths.h"
+#include "assembler/lookup.h"
+#include "assembler/parse_pass.h"
+#include "assembler/record_store.h"
+#include "record/text_fields.h"
+#include "support/dos.h"
+#include "support/text.h"
+
+namespace {
+
+constexpr std::uint16_t stored_limit = 67;  // characters of a keyed path
+
+}  // namespace
+
+void directory_stage() {
+    std::array<char, 70> current{};
+    if (dir_current(current.data()) == nullptr) current[0] = '\0';
+    strip_leading_blanks(current.data());
+    store_text(directory_fields[0].offset, current.data(), directory_fields[0].width);
+
+    for (const std::uint8_t index : directory_stage_order) {
+        const text_field& field = directory_fields[index];
+        const char* value = find_line_value(field.cfgc_keyword.data());
+
+        // A plain name (no drive, no backslash) lies in the current
+        // directory; anything else is taken as it stands.
+        std::array<char, 70> path{};
+        if (text_find_char(value, ':') == nullptr && text_find_char(value, '\\') == nullptr)
+            text_copy_max(path.data(), current.data(), path.size());
+        add_trailing_backslash(path);
+        text_append_max(path.data(), value, stored_limit + 1);
+        drop_trailing_backslash(path);
+        store_text(field.offset, path.data(), field.width);
+    }
+
+    ensure_directories();
+}
