@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "parse_golden.h"
+#include "parse_fixture.h"
 
 namespace {
 
@@ -72,11 +72,10 @@ TEST_F(parsed_record, ControlFileSettingNothingGivesTheDefaultRecord) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::fill(image.begin(), image.end(), std::uint8_t{0});  // as the block is taken
         parse(c.file);
         expect_logo(*this);
         expect_banner(*this);
-        expect_record(*this, empty_record());
+        expect_record(empty_record());
     }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "parse_golden.h"
+#include "parse_fixture.h"
 #include "record/golden.h"
 
 namespace {
@@ -81,7 +81,7 @@ TEST_F(parsed_record, EveryWindowOptionAndTextKeywordLandsInItsField) {
     ASSERT_LT(lines.size(), 30000u);
 
     parse_lines(lines);
-    expect_record(*this, want);
+    expect_record(want);
 }
 
 TEST_F(parsed_record, EveryKeyMacroLandsInItsSlot) {
@@ -94,7 +94,7 @@ TEST_F(parsed_record, EveryKeyMacroLandsInItsSlot) {
     }
     lines += "ALT-Z <EndKestrel>\r\n";  // the first ALT-Z line counts
     parse_lines(lines);
-    expect_record(*this, want);
+    expect_record(want);
 }
 
 }  // namespace

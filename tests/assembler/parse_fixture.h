@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "assembler/control_loader.h"
 #include "assembler/control_text.h"
 #include "assembler/parse_pass.h"
 #include "assembler/prm_writer.h"
 #include "common/test_support.h"
+#include "parse_golden.h"
 #include "platform/host.h"
 #include "record/prm_image.h"
 #include "support/dos.h"
@@ -41,9 +43,11 @@ struct parsed_record : ::testing::Test {
         prm_segment = 0;
     }
 
-    // Loads `file` (the bytes of a control file, at most 30000 taken) into
-    // the control text as the loader does, then runs the parse pass.
+    // Zeroes the image as prm_alloc does, loads `file` (the bytes of a
+    // control file, at most 30000 taken) into the control text as the
+    // loader does, then runs the parse pass.
     void parse(const std::string& file) {
+        std::fill(image.begin(), image.end(), std::uint8_t{0});
         control_text.fill('\0');
         const std::size_t count = std::min(file.size(), control_text_capacity);
         std::copy_n(file.begin(), count, control_text.begin());
@@ -58,6 +62,9 @@ struct parsed_record : ::testing::Test {
     std::string bytes(std::size_t offset, std::size_t count) const {
         return std::string(reinterpret_cast<const char*>(image.data() + offset), count);
     }
+    // The whole image against the record expected (parse_golden.h).
+    void expect_record(const std::vector<std::uint8_t>& want) const { expect_record_bytes(image.data(), want); }
+
     // The text stored at an offset, up to its NUL (at most `limit` bytes).
     std::string text(std::size_t offset, std::size_t limit = 200) const {
         std::string result;

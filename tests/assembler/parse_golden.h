@@ -1,6 +1,6 @@
-// The record expected from the parse pass, built from golden data written
-// from the layout tables: the record of an empty control file, to which a
-// test adds the fields its control file sets, then compared whole.
+// The record expected from cfgc, built from golden data written from the
+// layout tables: the record of an empty control file, to which a test adds
+// the fields its control file sets, then compared whole.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "parse_fixture.h"
 #include "record/golden.h"
 
 namespace kes_test {
 
+inline constexpr std::size_t record_size = 43744;
 inline constexpr std::size_t logo_at = 41784;
 inline constexpr std::size_t logo_area = 400;
 inline constexpr std::size_t banner_at = 43584;
@@ -43,7 +43,7 @@ inline void apply_golden(std::vector<std::uint8_t>& image, const std::string& na
 // The record of a control file that sets nothing, run at the root of C:.
 // The logo and the banner text are ours and not in it (see expect_record).
 inline std::vector<std::uint8_t> empty_record() {
-    std::vector<std::uint8_t> image(prm_size, 0);
+    std::vector<std::uint8_t> image(record_size, 0);
     apply_golden(image, "cfgc_empty_record.txt");
     apply_golden(image, "options_block.hex");
     apply_golden(image, "builtin_areas.txt");
@@ -55,15 +55,13 @@ inline void put_text(std::vector<std::uint8_t>& image, std::size_t offset, const
     image.at(offset + text.size()) = 0;
 }
 
-// Compares the whole image with `want`, taking the logo area and the banner
-// text (checked by the empty-record test) as the image holds them.
-inline void expect_record(const parsed_record& record, std::vector<std::uint8_t> want) {
-    const auto image = record.image;
-    std::copy_n(image.begin() + logo_at, logo_area, want.begin() + logo_at);
-    const std::size_t banner_length = record.text(banner_at + 1, banner_field).size();
-    std::copy_n(image.begin() + banner_at + 1, banner_length, want.begin() + banner_at + 1);
-    for (std::size_t at = 0; at < prm_size; ++at)
-        ASSERT_EQ(int(image[at]), int(want[at])) << "first difference at offset " << at;
+// Compares a whole record with `want`, taking the logo area and the banner
+// text (ours, checked by the empty-record test) as the record holds them.
+inline void expect_record_bytes(const std::uint8_t* record, std::vector<std::uint8_t> want) {
+    std::copy_n(record + logo_at, logo_area, want.begin() + logo_at);
+    for (std::size_t at = banner_at + 1; at < banner_at + banner_field && record[at] != 0; ++at) want[at] = record[at];
+    for (std::size_t at = 0; at < record_size; ++at)
+        ASSERT_EQ(int(record[at]), int(want[at])) << "first difference at offset " << at;
 }
 
 }  // namespace kes_test
