@@ -1,0 +1,148 @@
+// Loading KES.PRM: the acceptance test, its refusals and their messages,
+// and the care for an existing KES.CTL.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include "disassembler/cfgd_fixture.h"
+#include "record/prm_image.h"
+
+namespace {
+
+using namespace cfgd_test;
+
+const std::string old_ctl = "\r\n; the user's old control file";
+const std::string size_error = "\r\n\r\n\r\n\r\nPRM file SIZE error";
+const std::string signature_error = "\r\nKES.PRM is not a Kestrel parameter file";
+
+mode_t mode_of(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+// Names in the folder (a failed run must leave no temporary file behind).
+std::vector<std::string> folder(const std::string& path) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(path.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.emplace_back(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(cfgd_fixture, MissingRecordPrintsTheDosErrorAndWritesNothing) {
+    const outcome result = disassemble();
+    EXPECT_EQ(result.console, "\r\nFile Not Found");
+    EXPECT_FALSE(result.written);
+
+    kes_test::make_dirs(prm_path());  // a folder is no record
+    EXPECT_EQ(disassemble().console, "\r\nAccess Denied");
+    EXPECT_FALSE(kes_test::file_exists(ctl_path()));
+}
+
+TEST_F(cfgd_fixture, ShortRecordIsRefusedWithTheSizeMessageAndTheOldFileStays) {
+    kes_test::write_file(ctl_path(), old_ctl);
+    for (std::size_t length : {std::size_t{0}, std::size_t{1}, record_size - 1}) {
+        const outcome result = disassemble(defaults_record().substr(0, length));
+        EXPECT_EQ(result.console, reading_line + size_error) << length;
+        EXPECT_EQ(result.ctl, old_ctl) << length;
+    }
+}
+
+TEST_F(cfgd_fixture, WrongSignatureIsRefusedWithALineSayingSo) {
+    kes_test::write_file(ctl_path(), old_ctl);
+    for (unsigned char signature : {0x00, 0xFA, 0xFC, 0xFF}) {
+        std::string record = defaults_record();
+        record[43584] = static_cast<char>(signature);
+        const outcome result = disassemble(record);
+        EXPECT_EQ(result.console, reading_line + signature_error) << int{signature};
+        EXPECT_EQ(result.ctl, old_ctl);
+    }
+    EXPECT_EQ(prm_segment, 0);
+}
+
+TEST_F(cfgd_fixture, LongerFilesAreAcceptedByTheirTrueLength) {
+    const std::string golden = disassemble(defaults_record()).ctl;
+    // 65536 + 100 bytes: its length modulo 65536 would be too short.
+    for (std::size_t length : {std::size_t{50000}, std::size_t{65536 + 100}, std::size_t{200000}}) {
+        std::string record = defaults_record();
+        record.resize(length, '\x55');
+        const outcome result = disassemble(record);
+        EXPECT_EQ(result.console, accepted_console) << length;
+        EXPECT_EQ(result.ctl, golden) << length;
+    }
+}
+
+TEST_F(cfgd_fixture, ReadOnlyRecordIsRead) {
+    kes_test::write_file(prm_path(), defaults_record());
+    ASSERT_EQ(::chmod(prm_path().c_str(), 0444), 0);
+    const outcome result = disassemble();
+    EXPECT_EQ(result.console, accepted_console);
+    EXPECT_TRUE(result.written);
+    EXPECT_EQ(kes_test::read_file(prm_path()), defaults_record());
+}
+
+TEST_F(cfgd_fixture, ExistingControlFileIsReplacedAndKeepsItsPermissions) {
+    kes_test::write_file(ctl_path(), std::string(100000, 'x'));
+    ASSERT_EQ(::chmod(ctl_path().c_str(), 0640), 0);
+    const outcome result = disassemble(defaults_record());
+    EXPECT_EQ(result.ctl.substr(0, 3), "\r\n;");
+    EXPECT_LT(result.ctl.size(), 100000u);
+    EXPECT_EQ(mode_of(ctl_path()), 0640u);
+    EXPECT_EQ(folder(dir), (std::vector<std::string>{"KES.CTL", "KES.PRM"}));
+    EXPECT_EQ(prm_segment, 0);  // the image block is released
+}
+
+TEST_F(cfgd_fixture, ReadOnlyControlFileCannotBeCreatedAndStays) {
+    kes_test::write_file(ctl_path(), old_ctl);
+    ASSERT_EQ(::chmod(ctl_path().c_str(), 0444), 0);
+    const outcome result = disassemble(defaults_record());
+    EXPECT_EQ(result.console, reading_line + create_line + "\r\nAccess Denied");
+    EXPECT_EQ(result.ctl, old_ctl);
+    EXPECT_EQ(prm_segment, 0);
+}
+
+#ifdef KES_FAULT_INJECTION
+TEST_F(cfgd_fixture, RecordThatCannotBeReadIsReported) {
+    ASSERT_TRUE(host_fault_parse("read:KES.PRM:EIO"));
+    const outcome result = disassemble(defaults_record());
+    EXPECT_EQ(result.console, reading_line + "\r\nRead error");
+    EXPECT_FALSE(result.written);
+}
+
+TEST_F(cfgd_fixture, FailedWritesLeaveTheOldControlFileAndSaySo) {
+    const struct {
+        const char* fault;
+        const char* message;
+    } cases[] = {
+        {"write:KES.CTL:ENOSPC", "Disk full: the file was not written"},
+        {"write#2:KES.CTL:ENOSPC", "Disk full: the file was not written"},
+        {"write#700:KES.CTL:EIO", "Write error"},
+        {"write#1500:KES.CTL:EACCES", "Access Denied"},
+        {"rename:KES.CTL:EACCES", "Access Denied"},
+    };
+    for (const auto& c : cases) {
+        kes_test::write_file(ctl_path(), old_ctl);
+        host_fault_reset();
+        ASSERT_TRUE(host_fault_parse(c.fault)) << c.fault;
+        const outcome result = disassemble(defaults_record());
+        EXPECT_EQ(result.console, accepted_console + "\r\n" + c.message) << c.fault;
+        EXPECT_EQ(result.ctl, old_ctl) << c.fault;
+        EXPECT_EQ(folder(dir), (std::vector<std::string>{"KES.CTL", "KES.PRM"})) << c.fault;
+        EXPECT_EQ(host_fault_hits(), 1u) << c.fault;  // nothing is written after the first failure
+    }
+}
+
+TEST_F(cfgd_fixture, UnwritableFolderIsReportedAtTheCreateLine) {
+    ASSERT_TRUE(host_fault_parse("open:KES.CTL:EROFS"));
+    const outcome result = disassemble(defaults_record());
+    EXPECT_EQ(result.console, reading_line + create_line + "\r\nDisk Write-Protected");
+    EXPECT_FALSE(result.written);
+}
+#endif
+
+}  // namespace
