@@ -38,6 +38,9 @@ void on_stop(int signal_number) {
     unblock(signal_number);
     raise(signal_number);
     sigaction(signal_number, &ours, nullptr);
+    // Here after SIGCONT, or at once where the stop was not carried out (an
+    // orphaned process group is not stopped by SIGTSTP).
+    terminal_resume();
     errno = saved_errno;
 }
 
