@@ -1,6 +1,7 @@
 #include "platform/critical_prompt.h"
 
 #include "platform/terminal.h"
+#include "platform/video_mirror.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ void critical_prompt(interrupt_frame& registers) {
             terminal_screen_write(echo, sizeof echo);
         }
         answer(registers, choice);
+        // Answered: the terminal shows the program's output again.
+        video_mirror_rebase();
         return;
     }
 }

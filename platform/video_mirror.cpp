@@ -177,6 +177,14 @@ void video_mirror_repaint() {
     draw(fd, page.first, page.first + page.bytes);
 }
 
+void video_mirror_rebase() {
+    if (terminal_screen_fd() < 0) return;
+    terminal_alternate_leave();
+    const std::span<const std::uint8_t> memory = video_memory();
+    std::memcpy(baseline.data(), memory.data(), baseline.size());
+    have_baseline = true;
+}
+
 void video_mirror_forget() {
     have_baseline = false;
     dirty_first = dirty_end = 0;

@@ -20,3 +20,8 @@ void video_mirror_cursor();
 void video_mirror_repaint();
 // The video mode changed: the picture to come back to is taken again.
 void video_mirror_forget();
+// The terminal goes back to its normal screen, and video memory as it is now
+// becomes the picture to come back to (after DOS's critical-error prompt:
+// the banner stays in video memory, the program's output goes on below the
+// lines it printed before).
+void video_mirror_rebase();

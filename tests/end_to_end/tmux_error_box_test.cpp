@@ -114,6 +114,16 @@ TEST_F(tmux_run, ACriticalErrorAsksAbortRetryFailAndFailShowsTheBox) {
     EXPECT_EQ(without_line(screen(), "exit=0"), before);
 }
 
+TEST_F(tmux_run, OutputAfterAnAnsweredCriticalErrorStaysOnTheTerminal) {
+    start("write:KES.PRM:EIO");
+    ASSERT_TRUE(wait_for("Abort, Retry, Fail?"));
+    command({"send-keys", "f"});
+    ASSERT_TRUE(wait_for("exit=0"));
+    const std::string after = command({"capture-pane", "-p"});
+    EXPECT_NE(after.find("KES.PRM\nWrite error\nWriting file:KES_DEF.KBD\nexit=0\n"), std::string::npos) << after;
+    EXPECT_EQ(after.find("ZEL"), std::string::npos) << after;
+}
+
 TEST_F(tmux_run, CtrlCDoesNotEndTheRun) {
     start("write:KES_DEF.KBD:EACCES");
     ASSERT_TRUE(wait_for("DOS Error"));
