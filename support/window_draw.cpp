@@ -32,6 +32,14 @@ struct cell_line {
     void add(std::uint8_t character, std::uint8_t attribute) {
         if (count < cells.size()) cells[count++] = static_cast<screen_cell>(character | attribute << 8);
     }
+    // The shadow: `count` cells already on the screen from `column`, `row`,
+    // keeping their characters, grey on black.
+    void add_shadow(std::uint16_t column, std::uint16_t row, std::size_t count) {
+        std::array<screen_cell, 258> under{};
+        if (count > under.size()) count = under.size();
+        screen_cells_load(screen_cell_offset(column, row), std::span<screen_cell>(under).first(count));
+        for (std::size_t i = 0; i < count; ++i) add(static_cast<std::uint8_t>(under[i] & 0xFF), shadow_attribute);
+    }
     void store(std::uint16_t column, std::uint16_t row) const {
         screen_cells_store(screen_cell_offset(column, row), std::span<const screen_cell>(cells).first(count));
     }
@@ -119,34 +127,25 @@ void window_draw(const window_work& record) {
     window_item_reader items{near_ref_bytes(window_word(record, window_byte::item_list))};
     std::uint16_t left_mode = 0, right_mode = 0;
     for (std::uint16_t row = 1; row + 1 < height; ++row) {
-        std::uint16_t word = 0;
-        std::array<std::uint16_t, 6> operand{};
+        window_entry entry{};
         bool have_row = false;
-        while (!have_row && items.read(word) && word != window_item::end) {
-            const int count = window_item_operands(word);
-            if (count < 0) break;
-            bool complete = true;
-            for (int i = 0; i < count && complete; ++i) complete = items.read(operand[static_cast<std::size_t>(i)]);
-            if (!complete) break;
-            if (word == window_item::field_modes) {
-                left_mode = operand[0];
-                right_mode = operand[1];
+        while (!have_row && items.next(entry) == window_entry_read::entry) {
+            if (entry.word == window_item::field_modes) {
+                left_mode = entry.operand[0];
+                right_mode = entry.operand[1];
             }
-            have_row = word == window_item::display_row || word == window_item::menu_row ||
-                       word == window_item::menu_row_alt;
+            have_row = entry.word == window_item::display_row || entry.word == window_item::menu_row ||
+                       entry.word == window_item::menu_row_alt;
         }
+        const std::array<std::uint16_t, 6>& operand = entry.operand;
 
         cell_line line;
         const std::uint16_t screen_row = static_cast<std::uint16_t>(top + row);
-        if (shadow) {
-            screen_cell under = 0;
-            screen_cells_load(screen_cell_offset(left, screen_row), std::span<screen_cell>(&under, 1));
-            line.add(static_cast<std::uint8_t>(under & 0xFF), shadow_attribute);
-        }
+        if (shadow) line.add_shadow(left, screen_row, 1);
         line.add(frame_character(style, vertical), border);
         interior cells{inner, line};
         if (have_row) {
-            const bool display = word == window_item::display_row;
+            const bool display = entry.word == window_item::display_row;
             const std::uint8_t display_attribute = screen_shown_attribute(record[window_byte::display_attr]);
             const std::uint8_t around = display ? display_attribute : fill_attribute;
             const std::uint8_t left_attribute =
@@ -172,11 +171,7 @@ void window_draw(const window_work& record) {
     const std::uint16_t bottom = static_cast<std::uint16_t>(top + height - 1);
     {
         cell_line line;
-        if (shadow) {
-            screen_cell under = 0;
-            screen_cells_load(screen_cell_offset(left, bottom), std::span<screen_cell>(&under, 1));
-            line.add(static_cast<std::uint8_t>(under & 0xFF), shadow_attribute);
-        }
+        if (shadow) line.add_shadow(left, bottom, 1);
         line.add(frame_character(style, bottom_left), border);
         interior bottom_line{inner, line};
         bottom_line.fill(inner, frame_character(style, horizontal), border);
@@ -187,11 +182,7 @@ void window_draw(const window_work& record) {
     // The row below: the characters stay, grey on black.
     if (shadow) {
         cell_line line;
-        line.count = width;
-        const std::uint16_t below = static_cast<std::uint16_t>(top + height);
-        screen_cells_load(screen_cell_offset(left, below), std::span<screen_cell>(line.cells).first(width));
-        for (std::size_t i = 0; i < width; ++i)
-            line.cells[i] = static_cast<screen_cell>((line.cells[i] & 0xFF) | shadow_attribute << 8);
-        line.store(left, below);
+        line.add_shadow(left, static_cast<std::uint16_t>(top + height), width);
+        line.store(left, static_cast<std::uint16_t>(top + height));
     }
 }

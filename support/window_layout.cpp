@@ -39,19 +39,15 @@ bool window_lay_out(window_work& record) {
         record[window_byte::layout_state] = window_list_invalid;
         return false;
     }
-    std::uint16_t word = 0;
+    window_entry entry{};
     bool first_entry = true;
-    while (items.read(word) && word != window_item::end) {
-        const int count = window_item_operands(word);
-        if (count < 0) {
+    for (window_entry_read read; (read = items.next(entry)) != window_entry_read::end; first_entry = false) {
+        if (read == window_entry_read::undefined) {
             record[window_byte::layout_state] = window_list_invalid;
             return false;
         }
-        std::array<std::uint16_t, 6> operand{};
-        bool complete = true;
-        for (int i = 0; i < count && complete; ++i) complete = items.read(operand[static_cast<std::size_t>(i)]);
-        if (!complete) break;  // the list ends inside an entry: as at its end word
-        switch (word) {
+        const std::array<std::uint16_t, 6>& operand = entry.operand;
+        switch (entry.word) {
             case window_item::title:
                 if (first_entry) title = operand[0];
                 break;
@@ -70,7 +66,7 @@ bool window_lay_out(window_work& record) {
             case window_item::display_row:
             case window_item::menu_row:
             case window_item::menu_row_alt:
-                if (selectable(word) && first_selectable < 0) first_selectable = rows_seen;
+                if (selectable(entry.word) && first_selectable < 0) first_selectable = rows_seen;
                 ++rows_seen;
                 ++height;
                 if (!fixed_size && operand[0] + operand[3] + 2 > width) width = operand[0] + operand[3] + 2;
@@ -78,7 +74,6 @@ bool window_lay_out(window_work& record) {
                 break;
             default: break;  // field modes are read again when drawing; the rest is not drawn
         }
-        first_entry = false;
     }
 
     screen_refresh();

@@ -21,8 +21,19 @@ inline void window_put_word(window_work& record, std::uint8_t byte, std::uint16_
 }
 inline std::uint8_t window_shadow(const window_work& record) { return record[window_byte::shadow_on] != 0 ? 1 : 0; }
 
-// Reads an item list word by word: at most window_item::most_words words, and
-// never past the registered area.
+// Number of operand words after an entry word; -1 for a word that is not an
+// entry of the list.
+int window_item_operands(std::uint16_t word);
+
+struct window_entry {
+    std::uint16_t word;
+    std::array<std::uint16_t, 6> operand;
+};
+enum class window_entry_read { entry, end, undefined };
+
+// Reads an item list entry by entry: at most window_item::most_words words,
+// and never past the registered area. The end word, the end of the list and
+// an entry cut short all count as the end.
 struct window_item_reader {
     std::span<const std::uint8_t> list;
     std::size_t words_read = 0;
@@ -34,11 +45,16 @@ struct window_item_reader {
         ++words_read;
         return true;
     }
+    window_entry_read next(window_entry& entry) {
+        entry.operand.fill(0);
+        if (!read(entry.word) || entry.word == window_item::end) return window_entry_read::end;
+        const int count = window_item_operands(entry.word);
+        if (count < 0) return window_entry_read::undefined;
+        for (int i = 0; i < count; ++i)
+            if (!read(entry.operand[static_cast<std::size_t>(i)])) return window_entry_read::end;
+        return window_entry_read::entry;
+    }
 };
-
-// Number of operand words after an entry word; -1 for a word that is not an
-// entry of the list.
-int window_item_operands(std::uint16_t word);
 
 // Lays the window out from its item list (layout state ready), or marks the
 // list invalid and returns false.
