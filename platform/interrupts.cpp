@@ -38,7 +38,6 @@ constexpr std::uint8_t first_critical_code = 19;
 int raise_critical_error(std::uint8_t code) {
     interrupt_frame registers{};
     registers.di = static_cast<std::uint16_t>(code >= first_critical_code ? code - first_critical_code : 0x0C);
-    registers.ax = 0x0000;
     interrupt_raise(interrupt_critical_error, registers);
     return (registers.ax & 0xFF) == critical_retry ? critical_retry : critical_fail;
 }

@@ -86,12 +86,22 @@ void restore_screen() {
     window_put_word(work, window_byte::saved_block, 0);
 }
 
+struct origin {
+    std::uint16_t column, row;
+};
+// Where logical cursor positions start: the region's corner when it is enabled.
+origin region_origin() {
+    if (!screen_state.region.enabled) return {0, 0};
+    return {screen_state.region.left, screen_state.region.top};
+}
+
+// Sets the logical cursor and moves the hardware cursor there.
 void put_cursor(std::uint16_t column, std::uint16_t row) {
     screen_state.cursor_column = column;
     screen_state.cursor_row = row;
-    const std::uint16_t left = screen_state.region.enabled ? screen_state.region.left : 0;
-    const std::uint16_t top = screen_state.region.enabled ? screen_state.region.top : 0;
-    screen_hardware_cursor(static_cast<std::uint16_t>(column + left), static_cast<std::uint16_t>(row + top));
+    const origin corner = region_origin();
+    screen_hardware_cursor(static_cast<std::uint16_t>(column + corner.column),
+                           static_cast<std::uint16_t>(row + corner.row));
 }
 
 void show_first_time(window_far_ref self) {
@@ -113,8 +123,9 @@ void show_first_time(window_far_ref self) {
     work[window_byte::shown] = 1;
     screen_state.attribute = work[window_byte::text_attr];
     // After the left border, on the selected row.
-    put_cursor(static_cast<std::uint16_t>(work[window_byte::left] + window_shadow(work) + 1),
-               static_cast<std::uint16_t>(work[window_byte::top] + 1 + work[window_byte::selected_row]));
+    const origin corner = region_origin();
+    put_cursor(static_cast<std::uint16_t>(work[window_byte::left] + window_shadow(work) + 1 - corner.column),
+               static_cast<std::uint16_t>(work[window_byte::top] + 1 + work[window_byte::selected_row] - corner.row));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ bool window_lay_out(window_work& record) {
     std::uint8_t fixed_place = 0, fixed_size = 0;
     std::uint16_t title = 0, footer = 0, lower = 0;
     std::int32_t rows_seen = 0, first_selectable = -1;
+    std::uint8_t right_width = record[window_byte::right_width];
 
     window_item_reader items{near_ref_bytes(window_word(record, window_byte::item_list))};
     if (items.list.empty()) {  // the reference names no list of the program
@@ -70,7 +71,7 @@ bool window_lay_out(window_work& record) {
                 ++rows_seen;
                 ++height;
                 if (!fixed_size && operand[0] + operand[3] + 2 > width) width = operand[0] + operand[3] + 2;
-                record[window_byte::right_width] = static_cast<std::uint8_t>(operand[3]);
+                right_width = static_cast<std::uint8_t>(operand[3]);
                 break;
             default: break;  // field modes are read again when drawing; the rest is not drawn
         }
@@ -101,6 +102,7 @@ bool window_lay_out(window_work& record) {
     record[window_byte::top] = static_cast<std::uint8_t>(top);
     record[window_byte::width] = static_cast<std::uint8_t>(width);
     record[window_byte::height] = static_cast<std::uint8_t>(height);
+    record[window_byte::right_width] = right_width;
     record[window_byte::fixed_place] = fixed_place;
     record[window_byte::fixed_size] = fixed_size;
     window_put_word(record, window_byte::title, title);
