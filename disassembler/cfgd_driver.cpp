@@ -1,5 +1,6 @@
 #include "disassembler/cfgd_driver.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "disassembler/console.h"
