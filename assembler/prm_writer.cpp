@@ -5,15 +5,12 @@
 
 #include "assembler/console_print.h"
 #include "assembler/error_box.h"
+#include "record/key_table.h"
 #include "record/prm_image.h"
 
 std::array<char, 70> start_directory{};
 
 namespace {
-
-// Image offsets of the key macro table, the whole of KES_DEF.KBD.
-constexpr std::uint16_t key_table_offset = 7954;
-constexpr std::uint16_t key_table_size = 11120;
 
 constexpr std::uint16_t name_limit = 67;  // 66 characters and a NUL
 
@@ -97,7 +94,7 @@ int kbd_save(const char* name) {
     if (kbd_file_handle == 0) return 0;
 
     const std::span<const std::uint8_t> table =
-        prm_image().subspan(key_table_offset, key_table_size);
+        prm_image().subspan(key_table_base, key_table_size);
     const std::uint16_t written = file_write(table.data(), key_table_size, kbd_file_handle);
     const bool refused = last_dos_error.code != 0;
     dos_error_box("");  // shows the write's DOS error, if any
