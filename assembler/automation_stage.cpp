@@ -42,9 +42,10 @@ void automation_stage() {
 
     store_keyword_fields(auto_answer_fields);
 
+    static_assert(schedule_fields.size() == schedule_macro_fields.size());
     for (std::size_t event = 0; event < schedule_fields.size(); ++event) {
-        store_keyword_fields(std::span<const text_field>(schedule_fields).subspan(event, 1));
-        store_keyword_fields(std::span<const text_field>(schedule_macro_fields).subspan(event, 1));
+        store_keyword_field(schedule_fields[event]);
+        store_keyword_field(schedule_macro_fields[event]);
     }
 
     store_user_menus();

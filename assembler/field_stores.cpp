@@ -12,10 +12,9 @@
 namespace {
 
 // Table texts are views; the lookups and store_text take NUL-terminated
-// texts. A keyword fits the search pattern (66 characters); a stored text
-// fits the widest field (80) and the banner field (160).
-std::array<char, 67> keyword_text{};
-std::array<char, 67> word_text{};
+// texts. A keyword or word fits the search pattern (66 characters); a
+// stored text fits the widest field (80) and the banner field (160).
+std::array<char, 67> table_word{};
 std::array<char, 161> fixed_text_buffer{};
 
 template <std::size_t N>
@@ -29,32 +28,34 @@ const char* terminated(std::array<char, N>& buffer, std::string_view text) {
 }  // namespace
 
 char* line_value(std::string_view keyword) {
-    return find_line_value(terminated(keyword_text, keyword));
+    return find_line_value(terminated(table_word, keyword));
 }
 
 char* find_keyword_nocase(std::string_view keyword) {
-    return find_text_nocase(control_text.data(), terminated(keyword_text, keyword));
+    return find_text_nocase(control_text.data(), terminated(table_word, keyword));
 }
 
 char* find_keyword_exact(std::string_view keyword) {
-    return text_find(control_text.data(), terminated(keyword_text, keyword));
+    return text_find(control_text.data(), terminated(table_word, keyword));
 }
 
 bool text_contains(char* text, std::string_view word) {
-    return text_find(text, terminated(word_text, word)) != nullptr;
+    return text_find(text, terminated(table_word, word)) != nullptr;
 }
 
 bool text_contains_nocase(char* text, std::string_view word) {
-    return find_text_nocase(text, terminated(word_text, word)) != nullptr;
+    return find_text_nocase(text, terminated(table_word, word)) != nullptr;
+}
+
+void store_keyword_field(const text_field& row) {
+    if (row.cfgc_keyword.empty()) return;
+    char* const value = line_value(row.cfgc_keyword);
+    if (row.conversion == text_conversion::trigger) translate_carets(value);
+    store_text(row.offset, value, row.width);
 }
 
 void store_keyword_fields(std::span<const text_field> rows) {
-    for (const auto& row : rows) {
-        if (row.cfgc_keyword.empty()) continue;
-        char* const value = line_value(row.cfgc_keyword);
-        if (row.conversion == text_conversion::trigger) translate_carets(value);
-        store_text(row.offset, value, row.width);
-    }
+    for (const auto& row : rows) store_keyword_field(row);
 }
 
 void store_fixed_text(std::uint16_t offset, std::string_view text, std::uint16_t width) {

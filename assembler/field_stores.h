@@ -27,9 +27,11 @@ bool text_contains(char* text, std::string_view word);
 // find_text_nocase of a table word in a NUL-terminated text.
 bool text_contains_nocase(char* text, std::string_view word);
 
-// For every row with an assembler keyword, in table order: find_line_value,
-// translate_carets for trigger rows, store_text with the row's width. A
-// missing keyword empties its field.
+// For a row with an assembler keyword: find_line_value, translate_carets
+// for a trigger row, store_text with the row's width. A missing keyword
+// empties the field; a row without a keyword is left alone.
+void store_keyword_field(const text_field& row);
+// The same for every row, in table order.
 void store_keyword_fields(std::span<const text_field> rows);
 
 // store_text of a fixed text into its field.
