@@ -39,6 +39,11 @@ char* find_keyword_exact(std::string_view keyword) {
     return text_find(control_text.data(), terminated(table_word, keyword));
 }
 
+std::uint16_t number_after(const char* found, std::size_t keyword_length) {
+    copy_value(value_buffer.data(), found + keyword_length);
+    return text_to_int(value_buffer.data());
+}
+
 bool text_contains(char* text, std::string_view word) {
     return text_find(text, terminated(table_word, word)) != nullptr;
 }

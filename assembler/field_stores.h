@@ -3,6 +3,7 @@
 // goes through these.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -20,6 +21,10 @@ char* find_keyword_nocase(std::string_view keyword);
 // text_find of a table keyword (as written, case-sensitive) over the
 // control text; nullptr when not found.
 char* find_keyword_exact(std::string_view keyword);
+
+// The number after a keyword found in the control text: the text behind it
+// up to the line end (copy_value into the value buffer), by text_to_int.
+std::uint16_t number_after(const char* found, std::size_t keyword_length);
 
 // text_find of a table word (case-sensitive) in a NUL-terminated text.
 bool text_contains(char* text, std::string_view word);

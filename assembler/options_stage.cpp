@@ -22,13 +22,6 @@ std::uint16_t number_at_distance(const char* found, std::size_t distance) {
     return at < control_text.size() ? text_to_int(control_text.data() + at) : 0;
 }
 
-// The value of a keyword found by the case-insensitive scan: the text after
-// it up to the line end, converted.
-std::uint16_t number_after(const char* found, std::size_t keyword_length) {
-    copy_value(value_buffer.data(), found + keyword_length);
-    return text_to_int(value_buffer.data());
-}
-
 // The line from the first BAUD on (the word included) holds a speed: the
 // first of the speeds found in it, in table order, gives the code; so
 // "12000" gives the code of 1200. The BAUD inside LOCKBAUD or BOSSBAUD_A

@@ -5,21 +5,17 @@
 #include <span>
 
 #include "assembler/field_stores.h"
-#include "assembler/lookup.h"
 #include "assembler/parse_pass.h"
 #include "assembler/working_blocks.h"
 #include "record/window_record.h"
-#include "support/text.h"
 
 namespace {
 
-// The byte after a keyword found by the case-insensitive scan: the value
-// behind it up to the line end, converted; 0 also when the keyword is not
-// found.
+// The attribute byte after a keyword found by the case-insensitive scan;
+// 0 also when the keyword is not found.
 std::uint8_t attribute_after(const char* found, std::size_t keyword_length) {
     if (found == nullptr) return 0;
-    copy_value(value_buffer.data(), found + keyword_length);
-    return static_cast<std::uint8_t>(text_to_int(value_buffer.data()) & 0xFF);
+    return static_cast<std::uint8_t>(number_after(found, keyword_length) & 0xFF);
 }
 
 std::span<std::uint8_t, window_size> window_record(std::uint16_t record) {
