@@ -17,8 +17,6 @@ namespace {
 
 // The box is drawn through window record 32 of the parameter record.
 constexpr std::uint16_t box_record = window_offset(32);
-// The options block's sound switch, which the window layer obeys.
-constexpr std::uint16_t sound_switch = options_base + 404;
 
 constexpr char dos_error_title[] = "\x03\x0C" "DOS Error";
 
@@ -120,7 +118,7 @@ void message_box(const char* message, const char* second_text, const char* title
         put_u16le(record, window_byte::item_list, near_ref_of(box_items.data(), sizeof box_items));
     }
     box_open = 1;
-    window_sound_switch = {prm_segment, sound_switch};
+    window_sound_switch = {prm_segment, sound_switch_offset};
 
     window_open(prm_segment, box_record);
     wait_ticks(20);  // about a second, cut short after Ctrl-C or Ctrl-Break

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -90,6 +91,9 @@ void host_set_command_line(int argc, char** argv) {
 
 void host_start(int argc, char** argv) {
     keep_standard_descriptors();
+    // A reader that goes away (cfgc ... | head) must not end the run half
+    // way: the console write then fails and is recorded like any other.
+    std::signal(SIGPIPE, SIG_IGN);
     host_config config;
     for (std::size_t i = 0; i < config.drives.size(); ++i) {
         std::string variable = std::string("KES_DRIVE_") + static_cast<char>('A' + i);

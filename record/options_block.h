@@ -224,6 +224,9 @@ constexpr std::string_view baud_speed(std::uint8_t code) {
     return code >= 1 && code <= baud_speeds.size() ? baud_speeds[code - 1] : std::string_view{};
 }
 
+// The sound switch of the window layer (1 in every block cfgc builds).
+inline constexpr std::uint16_t sound_switch_offset = 5109;
+
 // Serial ports 1..8: I/O base address and interrupt line, two words each.
 struct serial_port_entry {
     std::uint16_t io_base;

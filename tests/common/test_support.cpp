@@ -87,6 +87,7 @@ run_result run_program(const std::string& program, const std::vector<std::string
         // No controlling terminal for the child: it must not draw on the
         // test runner's terminal or wait for keys there.
         setsid();
+        signal(SIGPIPE, SIG_DFL);  // the program starts as it would from a shell
         if (chdir(cwd.c_str()) != 0) _exit(126);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(program.c_str()));

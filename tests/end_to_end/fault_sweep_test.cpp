@@ -99,3 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+namespace {
+
+// A console reader that goes away early does not cut the run short.
+TEST(cfgc_console, ClosedPipeOnStandardOutputStillWritesTheRecord) {
+    kes_test::temp_dir drive;
+    kes_test::write_file(drive / "KES.CTL", "; sample\r\nPort 2\r\nALT-X <EndKestrel>\r\n");
+    const std::string script = "{ sleep 0.3; '" + kes_test::cfgc_path() + "' KES; } | true";
+    const auto result = kes_test::run_program("/bin/sh", {"-c", script}, drive.path,
+                                              {{"KES_DRIVE_C", drive.path}});
+    EXPECT_EQ(result.exit_code, 0);
+    EXPECT_EQ(kes_test::read_file(drive / "KES.PRM").size(), 43744u);
+    EXPECT_EQ(kes_test::read_file(drive / "KES_DEF.KBD").size(), 11120u);
+}
+
+}  // namespace
