@@ -304,6 +304,9 @@ std::uint16_t bios_key_read() {
 }
 
 void dos_idle() {
+    // The idle call is part of the wait for a key: keys typed now are not
+    // echoed either.
+    enter_wait();
     terminal_service();
     if (buffer_empty() && !keyboard.input_ended && keyboard.held_byte < 0) {
         pollfd input{STDIN_FILENO, POLLIN, 0};

@@ -27,7 +27,8 @@ struct cfgd_terminal : ::testing::Test {
     std::string tmux = tmux_program();
     kes_test::temp_dir drive;
     std::string dir = drive / "KES";
-    std::string socket = drive / "tmux.sock";
+    int session = 0;
+    std::string socket = drive / "tmux0.sock";
 
     void SetUp() override {
         if (tmux.empty()) GTEST_SKIP() << "tmux is not installed";
@@ -47,11 +48,17 @@ struct cfgd_terminal : ::testing::Test {
     // A shell in a fresh pane notes the terminal's modes, runs cfgd, prints
     // its exit code and notes the modes again.
     void start() {
+        // A new server for every run: one that is still shutting down must
+        // not take the new session.
+        socket = drive / ("tmux" + std::to_string(++session) + ".sock");
         const std::string shell = "stty -g > ../modes.before; KES_DRIVE_C='" + drive.path + "' '" +
                                   kes_test::cfgd_path() +
                                   "'; printf '\\nexit=%s\\n' $?; stty -g > ../modes.after; sleep 60";
         command({"new-session", "-d", "-x", "80", "-y", "25", "sh", "-c", shell});
         ASSERT_TRUE(wait_for("Continue? (Y/n)"));
+        // The prompt is on the screen a moment before the program waits for
+        // keys in raw mode; a key sent in that moment would be echoed.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     std::string screen() { return command({"capture-pane", "-p"}); }
     bool wait_for(const std::string& text, double seconds = 15) {
