@@ -206,7 +206,7 @@ void host_drives_reset(const host_config& config) {
         host_drives[i].root = canonical_folder(config.drives[i], working);
         any = true;
     }
-    if (!any) host_drives[2].root = "/";
+    if (!any) host_drives[2].root.assign(1, '/');  // C: is the host root
 
     // The current drive holds the working directory in the deepest folder.
     int best = -1;

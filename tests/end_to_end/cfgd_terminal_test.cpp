@@ -45,15 +45,15 @@ struct cfgd_terminal : ::testing::Test {
         all.insert(all.end(), args.begin(), args.end());
         return kes_test::run_program(tmux, all, dir).out;
     }
-    // A shell in a fresh pane notes the terminal's modes, runs cfgd, prints
-    // its exit code and notes the modes again.
+    // A shell in a fresh pane notes the terminal's modes, runs cfgd, notes
+    // the modes again and then prints cfgd's exit code.
     void start() {
         // A new server for every run: one that is still shutting down must
         // not take the new session.
         socket = drive / ("tmux" + std::to_string(++session) + ".sock");
         const std::string shell = "stty -g > ../modes.before; KES_DRIVE_C='" + drive.path + "' '" +
                                   kes_test::cfgd_path() +
-                                  "'; printf '\\nexit=%s\\n' $?; stty -g > ../modes.after; sleep 60";
+                                  "'; code=$?; stty -g > ../modes.after; printf '\\nexit=%s\\n' $code; sleep 60";
         command({"new-session", "-d", "-x", "80", "-y", "25", "sh", "-c", shell});
         ASSERT_TRUE(wait_for("Continue? (Y/n)"));
         // The prompt is on the screen a moment before the program waits for
