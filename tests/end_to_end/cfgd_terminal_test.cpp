@@ -10,64 +10,40 @@
 #include <vector>
 
 #include "common/test_support.h"
+#include "common/tmux_pane.h"
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
 using kes_test::file_exists;
 using kes_test::read_file;
 
-std::string tmux_program() {
-    std::string path = kes_test::run_program("/bin/sh", {"-c", "command -v tmux"}, "/").out;
-    while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
-    return path;
-}
-
 struct cfgd_terminal : ::testing::Test {
-    std::string tmux = tmux_program();
+    kes_test::tmux_pane pane;
     kes_test::temp_dir drive;
     std::string dir = drive / "KES";
-    int session = 0;
-    std::string socket = drive / "tmux0.sock";
 
     void SetUp() override {
-        if (tmux.empty()) GTEST_SKIP() << "tmux is not installed";
+        if (!pane.available()) GTEST_SKIP() << "tmux is not installed";
         kes_test::make_dirs(dir);
         kes_test::write_file(dir + "/EMPTY.CTL", "");
         kes_test::run_program(kes_test::cfgc_path(), {"EMPTY"}, dir, {{"KES_DRIVE_C", drive.path}});
         ASSERT_EQ(read_file(dir + "/KES.PRM").size(), 43744u);
     }
-    void TearDown() override {
-        if (!tmux.empty()) command({"kill-server"});
-    }
-    std::string command(const std::vector<std::string>& args) {
-        std::vector<std::string> all{"-S", socket};
-        all.insert(all.end(), args.begin(), args.end());
-        return kes_test::run_program(tmux, all, dir).out;
-    }
+    void TearDown() override { pane.stop(); }
+    void command(const std::vector<std::string>& args) { pane.command(args); }
+    std::string screen() { return pane.text(); }
+    bool wait_for(const std::string& text) { return pane.wait_for(text); }
     // A shell in a fresh pane notes the terminal's modes, runs cfgd, notes
     // the modes again and then prints cfgd's exit code.
     void start() {
-        // A new server for every run: one that is still shutting down must
-        // not take the new session.
-        socket = drive / ("tmux" + std::to_string(++session) + ".sock");
         const std::string shell = "stty -g > ../modes.before; KES_DRIVE_C='" + drive.path + "' '" +
                                   kes_test::cfgd_path() +
                                   "'; code=$?; stty -g > ../modes.after; printf '\\nexit=%s\\n' $code; sleep 60";
-        command({"new-session", "-d", "-x", "80", "-y", "25", "sh", "-c", shell});
+        pane.start(dir, shell);
         ASSERT_TRUE(wait_for("Continue? (Y/n)"));
         // The prompt is on the screen a moment before the program waits for
         // keys in raw mode; a key sent in that moment would be echoed.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    }
-    std::string screen() { return command({"capture-pane", "-p"}); }
-    bool wait_for(const std::string& text, double seconds = 15) {
-        const auto until = clock_type::now() + std::chrono::duration<double>(seconds);
-        while (clock_type::now() < until) {
-            if (screen().find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        }
-        return false;
     }
     void expect_modes_restored() {
         const std::string before = read_file(drive / "modes.before");
@@ -115,7 +91,7 @@ TEST_F(cfgd_terminal, EnterGoesOnAndALoneEscEnds) {
     EXPECT_TRUE(file_exists(dir + "/KES.CTL"));
     expect_modes_restored();
 
-    command({"kill-server"});
+    pane.stop();
     std::remove((dir + "/KES.CTL").c_str());
     start();
     command({"send-keys", "Escape"});

@@ -4,72 +4,42 @@
 // tmux is not installed.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/test_support.h"
+#include "common/tmux_pane.h"
 
 namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-std::string find_tmux() {
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (std::size_t start = 0; start <= dirs.size();) {
-        const std::size_t end = dirs.find(':', start) == std::string::npos ? dirs.size() : dirs.find(':', start);
-        const std::string candidate = dirs.substr(start, end - start) + "/tmux";
-        if (access(candidate.c_str(), X_OK) == 0) return candidate;
-        start = end + 1;
-    }
-    return "";
-}
-
 struct tmux_run : ::testing::Test {
-    std::string tmux = find_tmux();
+    kes_test::tmux_pane pane;
     kes_test::temp_dir drive;
     std::string dir = drive / "KES";
-    std::string socket = drive / "tmux.sock";
 
     void SetUp() override {
-        if (tmux.empty()) GTEST_SKIP() << "tmux is not installed";
+        if (!pane.available()) GTEST_SKIP() << "tmux is not installed";
         kes_test::make_dirs(dir);
         kes_test::write_file(dir + "/KES.CTL", "; Kestrel control file\r\nPort 2\r\nALT-A <EndKestrel>\r\n");
     }
-    void TearDown() override {
-        if (!tmux.empty()) command({"kill-server"});
-    }
-    std::string command(const std::vector<std::string>& args) {
-        std::vector<std::string> all{"-S", socket};
-        all.insert(all.end(), args.begin(), args.end());
-        return kes_test::run_program(tmux, all, dir).out;
-    }
+    void TearDown() override { pane.stop(); }
+    std::string command(const std::vector<std::string>& args) { return pane.command(args); }
     // Starts a shell in a fresh 80 × 25 pane that prints a line, runs cfgc
     // with `fault`, prints its exit code and waits.
     void start(const std::string& fault) {
         const std::string shell = "trap : INT; printf 'before the run\\n'; KES_DRIVE_C='" + drive.path +
                                   "' KES_FAULT='" + fault + "' '" + kes_test::cfgc_path() +
                                   "' KES.CTL; printf 'exit=%s\\n' $?; sleep 60";
-        command({"new-session", "-d", "-x", "80", "-y", "25", "sh", "-c", shell});
+        pane.start(dir, shell);
     }
-    std::string screen() { return command({"capture-pane", "-p", "-e"}); }
-    // The normal screen while the alternate one is shown.
-    std::string normal_screen() { return command({"capture-pane", "-p", "-e", "-a"}); }
-    bool shows(const std::string& text) { return command({"capture-pane", "-p"}).find(text) != std::string::npos; }
-    // Waits until the pane shows `text` (or stops showing it); false on time-out.
-    bool wait_for(const std::string& text, bool present = true, double seconds = 15) {
-        const auto until = clock_type::now() + std::chrono::duration<double>(seconds);
-        while (clock_type::now() < until) {
-            if (shows(text) == present) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        }
-        return false;
-    }
+    std::string screen() { return pane.cells(); }
+    std::string normal_screen() { return pane.normal_cells(); }
+    bool shows(const std::string& text) { return pane.shows(text); }
+    bool wait_for(const std::string& text, bool present = true) { return pane.wait_for(text, present); }
 };
 
 // The final screen less the line that the shell printed after the run.
