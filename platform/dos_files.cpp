@@ -278,6 +278,14 @@ void dos_abandon(std::uint16_t handle) {
     }
 }
 
+void host_files_unlink_staged_now() {
+    // Called from a signal handler: only reads the table and unlinks, both
+    // safe there; the process ends right after.
+    for (const auto& entry : handles) {
+        if (entry.open && entry.staged) ::unlink(entry.path.c_str());
+    }
+}
+
 void host_files_abandon_staged() {
     for (auto& entry : handles) {
         if (entry.open && entry.staged) discard_staged(entry);

@@ -30,5 +30,6 @@ extern std::uint8_t host_current_drive;  // 0 = A
 void host_drives_reset(const host_config& config);
 void host_files_reset();   // closes every file handle, abandons staged files
 void host_files_abandon_staged();  // removes the temporary files of staged handles
+void host_files_unlink_staged_now();  // the same, safe in a signal handler that ends the program
 void host_memory_reset();  // empty arena, first-fit strategy
 void host_system_reset();  // extended error, critical-error handler

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 
+#include "platform/host_state.h"
 #include "platform/interrupts.h"
 #include "platform/terminal.h"
 
@@ -76,6 +77,8 @@ void signals_route() {
 
 void signals_end_program(int signal_number) {
     terminal_restore();
+    // An output file half written stays as it was: its temporary file goes.
+    host_files_unlink_staged_now();
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
