@@ -1,0 +1,32 @@
+// The emitter's line forms written straight into KES.CTL: the keyword line
+// and the toggle line, whose text is cut to the 79 characters of the
+// scratch buffer (";" included when the field is off).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "disassembler/cfgd_fixture.h"
+#include "disassembler/ctl_emitter.h"
+#include "disassembler/ctl_file.h"
+
+namespace {
+
+using namespace cfgd_test;
+
+TEST_F(cfgd_fixture, KeywordAndToggleLinesTakeTheirFormsAndCuts) {
+    const std::string long_keyword(100, 'K');
+    ASSERT_NE(ctl_create(), 0);
+    write_keyword_line("Empty", "");
+    write_keyword_line("Value", "x y");
+    write_toggle_line("On", 2);
+    write_toggle_line("Off", 0);
+    write_toggle_line(long_keyword, 1);
+    write_toggle_line(long_keyword, 0);
+    ctl_close();
+    EXPECT_EQ(kes_test::read_file(ctl_path()),
+              "\r\nEmpty \r\nValue x y\r\nOn \r\n;Off "
+              "\r\n" + std::string(79, 'K') + " "
+              "\r\n;" + std::string(78, 'K') + " ");
+}
+
+}  // namespace
