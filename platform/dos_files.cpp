@@ -21,13 +21,13 @@ constexpr std::uint8_t access_write = 1;
 constexpr std::uint8_t access_both = 2;
 constexpr std::uint16_t attribute_read_only = 0x01;
 constexpr std::uint16_t attributes_not_a_file = 0x18;  // volume label, directory
-constexpr std::uint16_t first_file_handle = 5;        // 0..4: standard devices
+constexpr std::uint16_t first_file_handle = 5;        // 1, 2: standard output and error
 
 struct handle_entry {
     bool open;
     int fd;
     std::uint8_t access;
-    bool standard;     // one of the process's own descriptors 0..2: never closed
+    bool standard;     // one of the process's own descriptors 1 and 2: never closed
     bool regular;      // a regular file: a read is repeated until it is complete
     std::string path;  // host path, also the name fault rules match
     // A staged file: `path` is the temporary file that replaces `target`.
@@ -302,8 +302,10 @@ void host_files_reset() {
             release(entry);
         }
     }
-    // Standard input, output and error; DOS's AUX and PRN (3, 4) are not there.
-    for (std::uint16_t h = 0; h < 3; ++h) {
+    // Standard output and error. Handle 0 is never an open file of the layer
+    // (the keyboard is read through the BIOS), and DOS's AUX and PRN (3, 4)
+    // are not there.
+    for (std::uint16_t h = 1; h < 3; ++h) {
         handles[h] = handle_entry{true, h, access_both, true, false, {}, false, {}, false, 0, false};
     }
 }

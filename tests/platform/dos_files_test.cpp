@@ -60,7 +60,7 @@ TEST_F(dos_files, HandlesComeFromTheLayersOwnTableOfTwenty) {
         }
         opened.push_back(result.value);
     }
-    ASSERT_EQ(opened.size(), 15u);  // 0..4 are the standard devices
+    ASSERT_EQ(opened.size(), 15u);  // 0..4 are never given to a file
     EXPECT_EQ(opened.front(), 5);
     EXPECT_EQ(opened.back(), 19);
     EXPECT_EQ(dos_close(opened[3]), 0);
@@ -68,7 +68,8 @@ TEST_F(dos_files, HandlesComeFromTheLayersOwnTableOfTwenty) {
 }
 
 TEST_F(dos_files, UnknownHandlesAndWrongAccess) {
-    for (std::uint16_t handle : {3, 4, 7, 20, 0xFFFF}) {
+    // 0 is never an open file; 3 and 4 (AUX, PRN) are not there.
+    for (std::uint16_t handle : {0, 3, 4, 7, 20, 0xFFFF}) {
         std::uint8_t buffer[4];
         EXPECT_EQ(dos_read(handle, buffer).error, 6) << handle;
         EXPECT_EQ(dos_write(handle, bytes("x")).error, 6) << handle;
