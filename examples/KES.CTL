@@ -6,8 +6,8 @@
 ;   - A semicolon starts a comment, also behind a value; values cannot
 ;     hold one. Blanks before such a comment stay in the value, so put
 ;     comments for texts on lines of their own.
-;   - The first line of the file is never read as a setting: keep it a
-;     comment.
+;   - Most keywords are never found on the first line of the file:
+;     keep it a comment.
 ;   - A keyword is read from its first line only; later lines for it are
 ;     ignored, and so are unknown keywords.
 ;   - A text longer than its field is cut to fit (the widths are given
@@ -409,9 +409,10 @@ User5_macro_G <Alarm>
 
 ;=== Keys ===================================================================
 ; One macro stack per key, at most 79 characters: macro commands in
-; angle brackets and text to send (never a ;, which starts a comment). A key without a line does nothing;
-; CTRL-BREAK always ends Kestrel. Commands that end in _ need the local
-; keyboard and do not suit scripts.
+; angle brackets and text to send (never a ;, which starts a comment).
+; A key without a line does nothing; CTRL-BREAK always ends Kestrel.
+; Commands that end in _ need the local keyboard and do not suit
+; scripts.
 ;--- ALT A-Z (ALT-Z is the last line of the file), 1-0, minus, equals
 ALT-A <AutoAnswer>
 ALT-B <ScrollBack_>
