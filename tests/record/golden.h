@@ -1,5 +1,6 @@
-// Reading the golden data under tests/golden: files transcribed from the
-// specification's tables, one record per line, '#' lines are comments.
+// Reading the golden data under tests/golden: files typed by hand from the
+// record format's reference tables, one record per line, '#' lines are
+// comments.
 #pragma once
 
 #include <cstdint>

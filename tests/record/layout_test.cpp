@@ -1,5 +1,5 @@
 // The layout tables against the record map and against the golden data
-// transcribed from the specification's tables.
+// typed by hand from the record format's reference tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>
