@@ -64,6 +64,15 @@ T value_or_record(dos_result<T> result) {
     return result.value;
 }
 
+// The result of a call of a wrapper that clears the record at its start. A
+// call that succeeds leaves the record empty, also when the critical-error
+// handler recorded an error on the way that a retry then overcame.
+template <typename T>
+T outcome_of(dos_result<T> result) {
+    if (!result.error) dos_error_clear();
+    return value_or_record(result);
+}
+
 }  // namespace
 
 const char* dos_error_text_of(std::uint8_t code) {
@@ -80,38 +89,41 @@ const char* dos_error_text() {
 
 dos_handle file_create(const char* name, std::uint16_t attributes) {
     dos_error_clear();
-    return value_or_record(dos_create(name, attributes));
+    return outcome_of(dos_create(name, attributes));
 }
 
 dos_handle file_open(const char* name, std::uint8_t mode) {
     dos_error_clear();
-    return value_or_record(dos_open(name, mode));
+    return outcome_of(dos_open(name, mode));
 }
 
 void file_close(dos_handle handle) {
     if (handle == 0) return;
     dos_error_clear();
-    if (dos_close(handle)) dos_error_record();
+    if (dos_close(handle))
+        dos_error_record();
+    else
+        dos_error_clear();
 }
 
 std::uint16_t file_read(void* buffer, std::uint16_t count, dos_handle handle) {
     dos_error_clear();
-    return value_or_record(dos_read(handle, std::span<std::uint8_t>(static_cast<std::uint8_t*>(buffer), count)));
+    return outcome_of(dos_read(handle, std::span<std::uint8_t>(static_cast<std::uint8_t*>(buffer), count)));
 }
 
 std::uint16_t file_write(const void* buffer, std::uint16_t count, dos_handle handle) {
     dos_error_clear();
-    return value_or_record(dos_write(handle, std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(buffer), count)));
+    return outcome_of(dos_write(handle, std::span<const std::uint8_t>(static_cast<const std::uint8_t*>(buffer), count)));
 }
 
 std::uint32_t file_seek(dos_handle handle, std::int32_t offset, std::uint8_t method) {
     dos_error_clear();
-    return value_or_record(dos_seek(handle, offset, method));
+    return outcome_of(dos_seek(handle, offset, method));
 }
 
 dos_handle file_create_staged(const char* name, std::uint16_t attributes) {
     dos_error_clear();
-    return value_or_record(dos_create_staged(name, attributes));
+    return outcome_of(dos_create_staged(name, attributes));
 }
 
 int file_commit(dos_handle handle) {
@@ -120,6 +132,7 @@ int file_commit(dos_handle handle) {
         dos_error_record();
         return 0;
     }
+    dos_error_clear();
     return 1;
 }
 

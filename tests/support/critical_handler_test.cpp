@@ -55,6 +55,10 @@ TEST_F(critical_error_handler, RetryRepeatsTheCall) {
     EXPECT_EQ(prompt_error, 29 - 19);  // write fault, as DOS numbers critical errors
     EXPECT_EQ(kes_test::read_file(host("KES_DEF.KBD")), "new");
     EXPECT_EQ(break_flags.critical_error, 1);
+    // The write succeeded in the end: nothing is pending, so no error box
+    // follows it.
+    EXPECT_EQ(recorded.code, 0);
+    EXPECT_EQ(recorded.text, nullptr);
 }
 
 TEST_F(critical_error_handler, EveryOtherAnswerFailsTheCallWithTheRecordedError) {
