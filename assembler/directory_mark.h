@@ -22,11 +22,6 @@ bool mark_start(directory_mark& mark);
 // is the start drive or cannot be read.
 void mark_named_drive(directory_mark& mark);
 
-// Changes to a directory as dir_current gave it. The drive alone ("C:", a
-// root) is that drive's root directory, not merely the drive. nullptr when
-// the change fails.
-const char* change_back(const char* remembered);
-
 // Back to where a walk's levels are resolved from: the named drive's
 // directory (that drive stays current) or, without one, the start.
 const char* return_to_base(const directory_mark& mark);

@@ -185,6 +185,16 @@ const char* dir_change(const char* path) {
     return path;
 }
 
+const char* dir_restore(const char* remembered) {
+    if (remembered[0] != '\0' && remembered[1] == ':' && remembered[2] == '\0') {
+        // dir_change of a drive alone only selects it; the backslash makes
+        // the change go to its root as well.
+        const char root[] = {remembered[0], ':', '\\', '\0'};
+        return dir_change(root) != nullptr ? remembered : nullptr;
+    }
+    return dir_change(remembered);
+}
+
 const char* dir_make(const char* path) {
     if (dos_make_dir(path)) dos_error_record();
     return path;

@@ -58,5 +58,9 @@ std::span<std::uint8_t> mem_bytes(mem_block block);
 // must hold at least 68 bytes. nullptr on failure.
 char* dir_current(char* buffer);
 const char* dir_change(const char* path);
+// Changes back to a directory as dir_current gave it: the drive alone ("C:",
+// a root) is that drive's root directory, not merely the drive. The argument,
+// or nullptr when the change fails.
+const char* dir_restore(const char* remembered);
 const char* dir_make(const char* path);  // returns the path in every case
 int drive_select(std::uint8_t drive);    // 0 = A; 1 on success, 0 on failure

@@ -60,14 +60,7 @@ int library_start() {
 void program_exit() {
     interrupt_mask_restore();
     hooks_remove();
-    if (directory_saved) {
-        // A root is saved as the drive alone ("C:"), which would only select
-        // the drive: the backslash makes the change go to its root as well.
-        std::array<char, 72> path{};
-        text_copy_max(path.data(), saved_directory.data(), path.size());
-        if (text_length(path.data()) == 2 && path[1] == ':') text_append_max(path.data(), "\\", path.size());
-        dir_change(path.data());
-    }
+    if (directory_saved) dir_restore(saved_directory.data());
     if (strategy_saved) dos_set_strategy(saved_strategy);
     std::exit(0);
 }
