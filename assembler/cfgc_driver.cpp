@@ -1,13 +1,14 @@
 #include "assembler/cfgc_driver.h"
 
-#include "assembler/console_print.h"
 #include "assembler/control_loader.h"
 #include "assembler/control_text.h"
 #include "assembler/parse_pass.h"
 #include "assembler/prm_writer.h"
 #include "record/prm_image.h"
+#include "support/console.h"
 #include "support/screen.h"
 #include "support/startup.h"
+#include "support/text.h"
 
 void end_marker_check() {
     text_upper(control_text.data());
@@ -17,8 +18,8 @@ void end_marker_check() {
     static constexpr char file_in_error[] =
         "\r\nCFGC.EXE has determined that this .CTL file is in error!";
     static_assert(sizeof missing_marker == 51 && sizeof file_in_error == 59);
-    print_bytes(missing_marker, sizeof missing_marker);
-    print_bytes(file_in_error, sizeof file_in_error);
+    console_print(std::string_view(missing_marker, sizeof missing_marker));
+    console_print(std::string_view(file_in_error, sizeof file_in_error));
 }
 
 void cfgc_run() {

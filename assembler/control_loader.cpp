@@ -3,10 +3,11 @@
 #include <array>
 #include <cstdint>
 
-#include "assembler/console_print.h"
 #include "assembler/control_text.h"
 #include "assembler/usage_text.h"
+#include "support/console.h"
 #include "support/startup.h"
+#include "support/text.h"
 
 std::array<char, control_text_capacity + 2> control_text{};
 
@@ -78,12 +79,12 @@ int load_control_file() {
         // The reason is taken before the banner's own write clears it.
         const char* const reason = dos_error_text();
         print_banner();
-        if (reason != nullptr) print_text(reason);
+        if (reason != nullptr) console_print(reason);
         return 0;
     }
 
-    print_text("\r\nReading file:");
-    print_text(control_file_name.data());
+    console_print("\r\nReading file:");
+    console_print(control_file_name.data());
 
     const std::uint16_t count =
         file_read(control_text.data(), static_cast<std::uint16_t>(control_text_capacity), handle);

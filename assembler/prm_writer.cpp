@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <span>
 
-#include "assembler/console_print.h"
 #include "assembler/error_box.h"
 #include "record/key_table.h"
 #include "record/prm_image.h"
+#include "support/console.h"
+#include "support/text.h"
 
 std::array<char, 70> start_directory{};
 
@@ -19,18 +20,11 @@ std::array<char, 80> kbd_path{};
 dos_handle prm_file_handle = 0;
 dos_handle kbd_file_handle = 0;
 
-constexpr const char* disk_full_text = "Disk full: the file was not written";
-
-// Prints a message on a line of its own.
-void print_line(const char* message) {
-    print_text("\r\n");
-    print_text(message);
-}
 
 // Prints the recorded DOS error, if any. The text is taken first: every
 // console write clears the record.
 void print_pending_error() {
-    if (const char* const reason = last_dos_error.text; reason != nullptr) print_line(reason);
+    if (const char* const reason = last_dos_error.text; reason != nullptr) console_print_line(reason);
 }
 
 // Ends a staged write that came out short: the old file stays as it was.
@@ -39,7 +33,7 @@ void print_pending_error() {
 void abandon_short_write(dos_handle handle) {
     const char* const reason = last_dos_error.text;
     file_abandon(handle);
-    print_line(reason != nullptr ? reason : disk_full_text);
+    console_print_line(reason != nullptr ? std::string_view(reason) : disk_full_text);
 }
 
 }  // namespace
@@ -56,8 +50,8 @@ std::uint16_t prm_alloc() {
 std::uint16_t prm_save() {
     text_copy_max(prm_path.data(), start_directory.data(), prm_path.size());
     text_append_max(prm_path.data(), "\\KES.PRM", prm_path.size());
-    print_text("\r\nWriting file:");
-    print_text(prm_path.data());
+    console_print("\r\nWriting file:");
+    console_print(prm_path.data());
 
     prm_file_handle = file_create_staged(prm_path.data(), attribute_normal);
     if (prm_file_handle == 0) {
@@ -83,9 +77,9 @@ void prm_file_close() {
 
 int kbd_save(const char* name) {
     if (name[0] == '\0') return 0;
-    print_text("\r\nWriting file:");
-    print_text(name);
-    print_text("\r\n");
+    console_print("\r\nWriting file:");
+    console_print(name);
+    console_print("\r\n");
 
     kbd_path[0] = '\0';
     text_append_max(kbd_path.data(), name, name_limit);
@@ -104,7 +98,7 @@ int kbd_save(const char* name) {
     } else {
         file_abandon(kbd_file_handle);
         // The "Writing file:" line of the keyboard file ends its own line.
-        if (!refused) print_text(disk_full_text);
+        if (!refused) console_print(disk_full_text);
     }
     kbd_file_handle = 0;
     return 0;

@@ -1,9 +1,9 @@
 #include "assembler/usage_text.h"
 
-#include "assembler/console_print.h"
+#include "support/console.h"
 
 void print_banner() {
-    print_text(
+    console_print(
         "\r\n"
         "\"Assemble\" (*.CTL), Kestrel (Tm) Utility\r\n"
         "\t\t\t\t\tReads a plain-text control file\r\n"
@@ -17,7 +17,7 @@ void print_banner() {
 }
 
 void print_usage() {
-    print_text(
+    console_print(
         "\r\nDefault Example: CFGC KES.CTL <CR>"
         "\r\nUpgrade Example: CFGC PRM2CTL.CTL <CR>");
 }

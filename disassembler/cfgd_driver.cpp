@@ -3,13 +3,13 @@
 #include <iterator>
 #include <string_view>
 
-#include "disassembler/console.h"
 #include "disassembler/ctl_emitter.h"
 #include "disassembler/ctl_file.h"
 #include "disassembler/key_poll.h"
 #include "disassembler/prm_loader.h"
 #include "disassembler/section_writers.h"
 #include "platform/keyboard.h"
+#include "support/console.h"
 #include "support/startup.h"
 #include "support/text.h"
 

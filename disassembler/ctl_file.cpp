@@ -1,10 +1,9 @@
 #include "disassembler/ctl_file.h"
 
-#include "disassembler/console.h"
+#include "support/console.h"
 
 namespace {
 
-constexpr std::string_view disk_full_text = "Disk full: the file was not written";
 constexpr std::string_view not_written_text = "The file was not written";
 
 dos_handle ctl_handle = 0;

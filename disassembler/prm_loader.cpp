@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "disassembler/console.h"
 #include "disassembler/ctl_file.h"
 #include "record/prm_container.h"
 #include "record/prm_image.h"
+#include "support/console.h"
 #include "support/text.h"
 
 std::array<std::uint8_t, options_size> loaded_options{};
