@@ -2,6 +2,7 @@
 // cfgc / cfgd as real processes.
 #pragma once
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,8 @@ void write_file(const std::string& path, const std::string& bytes);
 bool file_exists(const std::string& path);
 bool is_directory(const std::string& path);
 void make_dirs(const std::string& path);
+// The names in a host folder, as the host lists them (without . and ..).
+std::set<std::string> listing(const std::string& folder);
 
 struct run_result {
     int exit_code = -1;  // -1 when the process did not exit normally

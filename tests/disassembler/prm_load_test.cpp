@@ -2,7 +2,6 @@
 // and the care for an existing KES.CTL.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include "disassembler/cfgd_fixture.h"
@@ -22,17 +21,6 @@ mode_t mode_of(const std::string& path) {
     return info.st_mode & 07777;
 }
 
-// Names in the folder (a failed run must leave no temporary file behind).
-std::vector<std::string> folder(const std::string& path) {
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(path.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.emplace_back(e->d_name);
-        ::closedir(d);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST_F(cfgd_fixture, MissingRecordPrintsTheDosErrorAndWritesNothing) {
     const outcome result = disassemble();
@@ -93,7 +81,7 @@ TEST_F(cfgd_fixture, ExistingControlFileIsReplacedAndKeepsItsPermissions) {
     EXPECT_EQ(result.ctl.substr(0, 3), "\r\n;");
     EXPECT_LT(result.ctl.size(), 100000u);
     EXPECT_EQ(mode_of(ctl_path()), 0640u);
-    EXPECT_EQ(folder(dir), (std::vector<std::string>{"KES.CTL", "KES.PRM"}));
+    EXPECT_EQ(kes_test::listing(dir), (std::set<std::string>{"KES.CTL", "KES.PRM"}));  // no temporary file left
     EXPECT_EQ(prm_segment, 0);  // the image block is released
 }
 
@@ -132,7 +120,7 @@ TEST_F(cfgd_fixture, FailedWritesLeaveTheOldControlFileAndSaySo) {
         const outcome result = disassemble(defaults_record());
         EXPECT_EQ(result.console, accepted_console + "\r\n" + c.message) << c.fault;
         EXPECT_EQ(result.ctl, old_ctl) << c.fault;
-        EXPECT_EQ(folder(dir), (std::vector<std::string>{"KES.CTL", "KES.PRM"})) << c.fault;
+        EXPECT_EQ(kes_test::listing(dir), (std::set<std::string>{"KES.CTL", "KES.PRM"})) << c.fault;  // no temporary file left
         EXPECT_EQ(host_fault_hits(), 1u) << c.fault;  // nothing is written after the first failure
     }
 }

@@ -2,26 +2,12 @@
 // no temporary file is left beside them.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <set>
 #include <string>
 
 #include "common/test_support.h"
 
 namespace {
-
-std::set<std::string> names_in(const std::string& folder) {
-    std::set<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..") names.insert(name);
-        }
-        closedir(dir);
-    }
-    return names;
-}
 
 TEST(cfgc_signal, TermDuringTheRunLeavesTheOldRecordAndNoTemporaryFile) {
     kes_test::temp_dir drive;
@@ -37,7 +23,7 @@ TEST(cfgc_signal, TermDuringTheRunLeavesTheOldRecordAndNoTemporaryFile) {
         {{"KES_DRIVE_C", drive.path}, {"KES_FAULT", "write:KES_DEF.KBD:EACCES"}});
     EXPECT_NE(result.out.find("status=143"), std::string::npos) << result.out;  // ended by SIGTERM
     EXPECT_EQ(kes_test::read_file(drive / "KES.PRM"), old_record);
-    EXPECT_EQ(names_in(drive.path), (std::set<std::string>{"KES.CTL", "KES.PRM"}));
+    EXPECT_EQ(kes_test::listing(drive.path), (std::set<std::string>{"KES.CTL", "KES.PRM"}));
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // complete new one. No temporary file may be left behind.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -19,18 +17,6 @@ using kes_test::temp_dir;
 constexpr std::size_t record_size = 43744;
 constexpr std::size_t key_table_size = 11120;
 constexpr std::size_t signature_offset = 43584;
-
-std::set<std::string> names_in(const std::string& folder) {
-    std::set<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir)) {
-            std::string name = entry->d_name;
-            if (name != "." && name != "..") names.insert(name);
-        }
-        closedir(dir);
-    }
-    return names;
-}
 
 const std::string control_text =
     "; fault sweep\r\n"
@@ -76,7 +62,7 @@ TEST_P(cfgc_fault_sweep, EveryFailureEndsCleanly) {
             EXPECT_EQ(key_table.size(), key_table_size);
         }
 
-        for (const auto& name : names_in(drive / "KES")) {
+        for (const auto& name : kes_test::listing(drive / "KES")) {
             EXPECT_TRUE(name == "KES.CTL" || name == "KES.PRM" || name == "KES_DEF.KBD" ||
                         name == "DOWN" || name == "IN")
                 << "left behind: " << name;

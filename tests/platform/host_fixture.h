@@ -3,7 +3,6 @@
 // the tests of the support library's DOS services.
 #pragma once
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -53,15 +52,4 @@ inline mode_t mode_of(const std::string& path) {
     return info.st_mode & 07777;
 }
 
-// The names in a host folder, as the host lists them.
-inline std::set<std::string> listing(const std::string& folder) {
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (dirent* entry = ::readdir(dir)) {
-            std::string name = entry->d_name;
-            if (name != "." && name != "..") names.insert(name);
-        }
-        ::closedir(dir);
-    }
-    return names;
-}
+using kes_test::listing;
