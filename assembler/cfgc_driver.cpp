@@ -1,18 +1,27 @@
 #include "assembler/cfgc_driver.h"
 
+#include <array>
+
 #include "assembler/control_loader.h"
-#include "assembler/control_text.h"
 #include "assembler/parse_pass.h"
 #include "assembler/prm_writer.h"
-#include "record/prm_image.h"
+#include "record/prm_record.h"
 #include "support/console.h"
 #include "support/screen.h"
 #include "support/startup.h"
-#include "support/text.h"
 
-void end_marker_check() {
-    text_upper(control_text.data());
-    if (text_find(control_text.data(), "<ENDKESTREL>") != nullptr) return;
+namespace {
+
+// The program's data: the control text, and the image block for the whole
+// run (only the driver holds it; every step gets the record as an argument).
+control_text loaded_text;
+mem_block prm_segment = 0;
+
+}  // namespace
+
+void end_marker_check(control_text& text) {
+    text.upper_case();
+    if (text.find_exact("<ENDKESTREL>")) return;
     // Both lines go out with their terminating NUL, as they always have.
     static constexpr char missing_marker[] = "\r\nWarning..  Warning.. No <EndKestrel> MACRO found";
     static constexpr char file_in_error[] =
@@ -25,15 +34,18 @@ void end_marker_check() {
 void cfgc_run() {
     library_start();
     screen_init();
-    if (prm_alloc() == 0) program_exit();
+    prm_segment = prm_alloc();
+    if (prm_segment == 0) program_exit();
+    prm_record record(prm_segment);
 
     // Without a start directory there is no place for KES.PRM: the run ends
     // like any other failed step.
-    if (dir_current(start_directory.data()) != nullptr && load_control_file() != 0) {
-        parse_control_text();
-        prm_save();
-        prm_file_close();  // the driver's close of KES.PRM: commits the staged file
-        end_marker_check();
+    std::array<char, 70> start_directory{};
+    if (dir_current(start_directory.data()) != nullptr && load_control_file(loaded_text) != 0) {
+        parse_control_text(loaded_text, record);
+        const prm_save_result saved = prm_save(record, start_directory.data());
+        prm_file_close(saved.handle);  // the driver's close of KES.PRM: commits the staged file
+        end_marker_check(loaded_text);
     }
 
     mem_free(prm_segment);

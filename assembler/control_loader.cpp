@@ -2,14 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
-#include "assembler/control_text.h"
 #include "assembler/usage_text.h"
 #include "support/console.h"
 #include "support/startup.h"
 #include "support/text.h"
-
-std::array<char, control_text_capacity + 2> control_text{};
 
 namespace {
 
@@ -18,9 +16,10 @@ std::array<char, 67> control_file_name{};
 
 }  // namespace
 
-void normalise_control_text(std::size_t count) {
-    if (count > control_text_capacity) count = control_text_capacity;
-    char* const text = control_text.data();
+void normalise_control_text(control_text& control, std::size_t count) {
+    const std::span<char> area = control.load_area();
+    if (count > area.size()) count = area.size();
+    char* const text = area.data();
 
     // Normalisation only removes bytes, so the kept text is written over the
     // bytes already read.
@@ -53,11 +52,11 @@ void normalise_control_text(std::size_t count) {
     }
     // The two terminating NUL bytes; what lay behind the kept text is cleared
     // as well, so nothing of the raw file stays in the buffer.
-    for (std::size_t at = kept; at < count + 2; ++at) text[at] = '\0';
+    control.end_at(kept, count);
 }
 
-int load_control_file() {
-    control_text.fill('\0');
+int load_control_file(control_text& text) {
+    text.clear();
 
     const char* const word = command_args.table[0];
     if (word == nullptr || word[0] == '\0') {
@@ -86,9 +85,9 @@ int load_control_file() {
     console_print("\r\nReading file:");
     console_print(control_file_name.data());
 
-    const std::uint16_t count =
-        file_read(control_text.data(), static_cast<std::uint16_t>(control_text_capacity), handle);
+    const std::span<char> area = text.load_area();
+    const std::uint16_t count = file_read(area.data(), static_cast<std::uint16_t>(area.size()), handle);
     file_close(handle);
-    normalise_control_text(count);
+    normalise_control_text(text, count);
     return 1;
 }

@@ -1,10 +1,66 @@
-// The control text: the normalised control file that every lookup searches.
+// The control text: the normalised control file that every lookup of the
+// parse pass searches (comments removed, the first word of every line upper
+// case, CR LF line ends, two NUL bytes at the end), with the lookups as its
+// operations.
+//
+// The lookups, by what they do:
+//
+//   find_line_value(keyword)  anchored: CR LF, the keyword, one blank; the
+//                             keyword is upper-cased, the text is not;
+//                             returns the value of the first such line
+//                             (empty when there is none)
+//   find_nocase(word)         anywhere, letters compared without case, the
+//                             scan never backs up; returns the position of
+//                             the first occurrence
+//   find_exact(word)          anywhere, byte for byte; returns the position
+//                             of the first occurrence
+//   value_at(position)        the value from a position to the line end
+//                             (copy_value)
+//   number_at(position)       the decimal number at a position (text_to_int
+//                             straight on the text)
+//
+// Every lookup scans from the start of the text; a value is returned to the
+// caller, never kept in a buffer that the next lookup overwrites.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 
-inline constexpr std::size_t control_text_capacity = 30000;
+#include "assembler/control_value.h"
 
-// Text plus the two terminating NUL bytes.
-extern std::array<char, control_text_capacity + 2> control_text;
+class control_text {
+public:
+    static constexpr std::size_t capacity = 30000;
+
+    // The area the loader reads the file into and normalises in place.
+    std::span<char> load_area() { return std::span<char>(bytes_).first(capacity); }
+    // Ends the text after `length` bytes of the load area with the two NUL
+    // bytes, and clears the area up to `used` (the bytes the file filled)
+    // so nothing of the raw file stays behind the text.
+    void end_at(std::size_t length, std::size_t used);
+    // An already normalised text (cut to the capacity).
+    void assign(std::string_view normalised);
+    void clear();
+
+    // The text without its terminators, and the same NUL-terminated.
+    std::string_view view() const { return {bytes_.data(), length_}; }
+    const char* c_str() const { return bytes_.data(); }
+    std::size_t length() const { return length_; }
+
+    control_value find_line_value(std::string_view keyword) const;
+    std::optional<std::size_t> find_nocase(std::string_view word) const;
+    std::optional<std::size_t> find_exact(std::string_view word) const;
+    control_value value_at(std::size_t position) const;
+    std::uint16_t number_at(std::size_t position) const;
+
+    // Upper-cases the whole text (the end-marker check does this last).
+    void upper_case();
+
+private:
+    std::array<char, capacity + 2> bytes_{};
+    std::size_t length_ = 0;
+};

@@ -1,5 +1,6 @@
 #include "assembler/directory_creation.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -7,7 +8,6 @@
 
 #include "assembler/directory_mark.h"
 #include "assembler/error_box.h"
-#include "record/prm_image.h"
 #include "record/text_fields.h"
 #include "support/dos.h"
 #include "support/text.h"
@@ -21,23 +21,21 @@ bool is_separator(char byte) { return byte == '\\' || byte == '/'; }
 // Changes to the path and back. A drive the path names keeps its own
 // current directory too.
 bool directory_exists(const char* path) {
-    directory_mark mark{};
-    if (!mark_start(mark)) return false;  // the walk reports it
+    directory_mark mark;
+    if (!mark.held()) return false;  // the walk reports it
     if (path[0] != '\0' && path[1] == ':') {
         const std::array<char, 3> drive{path[0], ':', '\0'};
         dir_change(drive.data());  // selects the drive, when it is one
-        mark_named_drive(mark);
+        mark.note_named_drive();
     }
-    const bool found = dir_change(path) != nullptr;
-    return_to_start(mark);
-    return found;
+    return dir_change(path) != nullptr;
 }
 
 // The text of a directory field, at most checked_length characters.
-std::array<char, checked_length + 1> field_path(std::span<const std::uint8_t> image, const text_field& field) {
+std::array<char, checked_length + 1> field_path(const prm_record& record, const text_field& field) {
     std::array<char, checked_length + 1> path{};
-    for (std::size_t i = 0; i < checked_length && i < field.width && image[field.offset + i] != 0; ++i)
-        path[i] = static_cast<char>(image[field.offset + i]);
+    const std::string_view text = record.text(field.offset, std::min<std::size_t>(checked_length, field.width));
+    std::copy(text.begin(), text.end(), path.begin());
     return path;
 }
 
@@ -49,10 +47,10 @@ bool enter_or_make_directory(const char* path) {
     return false;
 }
 
-bool make_directory_path(const char* path) {
-    directory_mark mark{};
-    if (!mark_start(mark)) {
-        dos_error_box(path);
+bool make_directory_path(prm_record& record, const char* path) {
+    directory_mark mark;
+    if (!mark.held()) {
+        dos_error_box(record, path);
         return false;
     }
 
@@ -60,11 +58,10 @@ bool make_directory_path(const char* path) {
     if (const char* colon = text_find_char(path, ':'); colon != nullptr && colon != path) {
         const auto drive = static_cast<std::uint8_t>(char_upper(colon[-1]) - 'A');
         if (drive_select(drive) == 0) {
-            dos_error_box(path);
-            return_to_start(mark);
+            dos_error_box(record, path);
             return false;
         }
-        mark_named_drive(mark);
+        mark.note_named_drive();
     }
 
     // Every level is resolved from where the walk began: a level that was
@@ -75,25 +72,23 @@ bool make_directory_path(const char* path) {
     for (const char* next = path; *next != '\0'; ++next) {
         if (is_separator(*next)) {
             prefix[length] = '\0';
-            if (enter_or_make_directory(prefix.data())) return_to_base(mark);
+            if (enter_or_make_directory(prefix.data())) mark.return_to_base();
         }
         if (length + 1 >= prefix.size()) {
-            dos_error_box(path);
-            return_to_start(mark);
+            dos_error_box(record, path);
             return false;
         }
         prefix[length++] = *next;
     }
     prefix[length] = '\0';
     enter_or_make_directory(prefix.data());
-    return return_to_start(mark) != nullptr;
+    return mark.return_to_start() != nullptr;
 }
 
-void ensure_directories() {
-    const std::span<const std::uint8_t> image = prm_image();
-    if (image.empty()) return;
+void ensure_directories(prm_record& record) {
+    if (record.image().empty()) return;
     for (const text_field& field : directory_fields) {
-        const auto path = field_path(image, field);
-        if (!directory_exists(path.data())) make_directory_path(path.data());
+        const auto path = field_path(record, field);
+        if (!directory_exists(path.data())) make_directory_path(record, path.data());
     }
 }

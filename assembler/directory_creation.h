@@ -4,16 +4,19 @@
 // and each walk.
 #pragma once
 
-// Tests the nine directory fields of the image in record order and makes
-// the path of every one that cannot be entered.
-void ensure_directories();
+#include "record/prm_record.h"
+
+// Tests the nine directory fields of the record in record order and makes
+// the path of every one that cannot be entered. The DOS error box that a
+// failed walk shows is drawn through the record's box window.
+void ensure_directories(prm_record& record);
 
 // Creates every missing level of a path. False when the current directory
 // cannot be read, the drive named before the first colon cannot be
 // selected, or the path overflows the 70-byte prefix buffer; each of these
 // shows the DOS error box with the path. A level that cannot be made is
 // passed over, not reported.
-bool make_directory_path(const char* path);
+bool make_directory_path(prm_record& record, const char* path);
 
 // Changes to the directory or, when that fails, makes it. Either way the
 // walk goes on (whether DOS made the directory is not known); the result

@@ -2,20 +2,22 @@
 
 #include "support/dos.h"
 
-bool mark_start(directory_mark& mark) {
-    mark.named[0] = '\0';
-    return dir_current(mark.start.data()) != nullptr;
+directory_mark::directory_mark() : held_(dir_current(start_.data()) != nullptr) {}
+
+directory_mark::~directory_mark() {
+    if (held_) return_to_start();
 }
 
-void mark_named_drive(directory_mark& mark) {
-    if (dir_current(mark.named.data()) == nullptr || mark.named[0] == mark.start[0]) mark.named[0] = '\0';
+void directory_mark::note_named_drive() {
+    if (dir_current(named_.data()) == nullptr || named_[0] == start_[0]) named_[0] = '\0';
 }
 
-const char* return_to_base(const directory_mark& mark) {
-    return dir_restore(mark.named[0] != '\0' ? mark.named.data() : mark.start.data());
+const char* directory_mark::return_to_base() const {
+    return dir_restore(named_[0] != '\0' ? named_.data() : start_.data());
 }
 
-const char* return_to_start(const directory_mark& mark) {
-    if (mark.named[0] != '\0') dir_restore(mark.named.data());
-    return dir_restore(mark.start.data());
+const char* directory_mark::return_to_start() {
+    held_ = false;
+    if (named_[0] != '\0') dir_restore(named_.data());
+    return dir_restore(start_.data());
 }

@@ -1,13 +1,11 @@
 // The directory fields: the start directory and the eight keyed directories
-// as complete paths, then every missing directory created.
+// as complete paths; then every missing directory created.
 #include <array>
 #include <cstdint>
 
 #include "assembler/directory_creation.h"
 #include "assembler/directory_paths.h"
-#include "assembler/lookup.h"
 #include "assembler/parse_pass.h"
-#include "assembler/record_store.h"
 #include "record/text_fields.h"
 #include "support/dos.h"
 #include "support/text.h"
@@ -18,15 +16,16 @@ constexpr std::uint16_t stored_limit = 67;  // characters of a keyed path
 
 }  // namespace
 
-void directory_stage() {
+void directory_field_stage(const control_text& text, prm_record& record) {
     std::array<char, 70> current{};
     if (dir_current(current.data()) == nullptr) current[0] = '\0';
     strip_leading_blanks(current.data());
-    store_text(directory_fields[0].offset, current.data(), directory_fields[0].width);
+    record.store_text(directory_fields[0].offset, current.data(), directory_fields[0].width);
 
     for (const std::uint8_t index : directory_stage_order) {
         const text_field& field = directory_fields[index];
-        const char* value = find_line_value(field.cfgc_keyword.data());
+        const control_value found = text.find_line_value(field.cfgc_keyword);
+        const char* const value = found.c_str();
 
         // A plain name (no drive, no backslash) lies in the current
         // directory; anything else is taken as it stands.
@@ -36,8 +35,8 @@ void directory_stage() {
         add_trailing_backslash(path);
         text_append_max(path.data(), value, stored_limit + 1);
         drop_trailing_backslash(path);
-        store_text(field.offset, path.data(), field.width);
+        record.store_text(field.offset, path.data(), field.width);
     }
-
-    ensure_directories();
 }
+
+void directory_creation_stage(const control_text&, prm_record& record) { ensure_directories(record); }

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "record/options_block.h"
-#include "record/prm_image.h"
 #include "record/window_record.h"
 #include "support/dos.h"
 #include "support/hooks.h"
@@ -38,13 +37,13 @@ std::array<std::uint16_t, 3> text_words{};  // message, second text, empty text
 // The item list: title, place (column 3, row 3), both fields through words,
 // two display rows, no footer block, end.
 std::array<std::uint16_t, 25> box_items{
-    0x01, 0,
-    0xFD, 3, 3,
-    0xFF, 0xFF01, 0xFF01,
-    0x14, 0, 0, 0, 0, 0, 0,
-    0x14, 0, 0, 0, 0, 0, 0,
-    0x05, 0,
-    0x1A,
+    window_item::title, 0,
+    window_item::place, 3, 3,
+    window_item::field_modes, window_item::field_indirect, window_item::field_indirect,
+    window_item::display_row, 0, 0, 0, 0, 0, 0,
+    window_item::display_row, 0, 0, 0, 0, 0, 0,
+    window_item::footer_block, 0,
+    window_item::end,
 };
 enum box_item_word : std::size_t {
     title_word = 1,
@@ -88,49 +87,61 @@ void fill_item_list(const char* message, const char* second_text, const char* ti
     box_items[row2_left_text] = box_items[row2_right_text] = near_ref_of(&text_words[2], sizeof text_words[2]);
 }
 
+// The writer's cursor and attribute, remembered when a box is built and
+// put back when it is gone.
+class screen_writer_keeper {
+public:
+    screen_writer_keeper()
+        : column_(screen_state.cursor_column), row_(screen_state.cursor_row), attribute_(screen_state.attribute) {}
+    ~screen_writer_keeper() {
+        screen_state.cursor_column = column_;
+        screen_state.cursor_row = row_;
+        screen_state.attribute = attribute_;
+    }
+    screen_writer_keeper(const screen_writer_keeper&) = delete;
+    screen_writer_keeper& operator=(const screen_writer_keeper&) = delete;
+
+private:
+    std::uint16_t column_;
+    std::uint16_t row_;
+    std::uint8_t attribute_;
+};
+
 }  // namespace
 
-void dos_error_box(const char* second_text) {
+void dos_error_box(prm_record& record, const char* second_text) {
     if (last_dos_error.code == 0 || last_dos_error.text == nullptr) return;
-    message_box(last_dos_error.text, second_text, dos_error_title);
+    message_box(record, last_dos_error.text, second_text, dos_error_title);
     last_dos_error.code = 0;
     last_dos_error.text = nullptr;
 }
 
-void message_box(const char* message, const char* second_text, const char* title) {
-    window_close(prm_segment, box_record);
-    const std::uint16_t saved_column = screen_state.cursor_column;
-    const std::uint16_t saved_row = screen_state.cursor_row;
-    const std::uint8_t saved_attribute = screen_state.attribute;
+void message_box(prm_record& record, const char* message, const char* second_text, const char* title) {
+    const mem_block block = record.block();
+    window_close(block, box_record);
+    const screen_writer_keeper keeper;
     if (box_open) {
-        window_close(prm_segment, box_record);
+        window_close(block, box_record);
         box_open = 0;
     }
 
     fill_item_list(message ? message : "", second_text ? second_text : "", title);
-    const std::span<std::uint8_t> image = prm_image();
-    if (!image.empty()) {
-        const std::span<std::uint8_t> record = image.subspan(box_record, window_size);
-        record[window_byte::border_type] = 1;  // double frame
-        record[window_byte::burst_menu] = 0;   // no zoom
-        record[window_byte::box_mark] = 1;
-        record[window_byte::redraw] = 1;
-        put_u16le(record, window_byte::item_list, near_ref_of(box_items.data(), sizeof box_items));
-    }
+    record.put_byte(box_record + window_byte::border_type, 1);  // double frame
+    record.put_byte(box_record + window_byte::burst_menu, 0);   // no zoom
+    record.put_byte(box_record + window_byte::box_mark, 1);
+    record.put_byte(box_record + window_byte::redraw, 1);
+    record.put_word(box_record + window_byte::item_list, near_ref_of(box_items.data(), sizeof box_items));
     box_open = 1;
-    window_sound_switch = {prm_segment, sound_switch_offset};
+    window_sound_switch = {block, sound_switch_offset};
 
-    window_open(prm_segment, box_record);
+    window_open(block, box_record);
     wait_ticks(20);  // about a second, cut short after Ctrl-C or Ctrl-Break
     // About two seconds more, which nothing cuts short.
     const std::uint32_t start = tick_count();
     std::array<char, 9> elapsed{};
     while (elapsed_time(elapsed.data(), start, tick_count())->seconds <= 1) tick_wait_change();
 
-    window_close(prm_segment, box_record);
+    window_close(block, box_record);
     box_open = 0;
     tick_counters.down_word = 0;
-    screen_state.cursor_column = saved_column;
-    screen_state.cursor_row = saved_row;
-    screen_state.attribute = saved_attribute;
 }

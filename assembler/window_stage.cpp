@@ -1,25 +1,18 @@
-#include <algorithm>
+// The window stage: the 50 window records from their built-in default and
+// the window keywords, then the separator line behind them.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
-#include "assembler/field_stores.h"
 #include "assembler/parse_pass.h"
-#include "assembler/working_blocks.h"
 #include "record/window_record.h"
+#include "support/text.h"
 
 namespace {
 
-// The attribute byte after a keyword found by the case-insensitive scan;
-// 0 also when the keyword is not found.
-std::uint8_t attribute_after(const char* found, std::size_t keyword_length) {
-    if (found == nullptr) return 0;
-    return static_cast<std::uint8_t>(number_after(found, keyword_length) & 0xFF);
-}
-
-std::span<std::uint8_t, window_size> window_record(std::uint16_t record) {
-    return std::span<std::uint8_t>(window_table).subspan(std::size_t{window_size} * record).first<window_size>();
+// The attribute byte in the value after a keyword found at `found`.
+std::uint8_t attribute_after(const control_text& text, std::size_t found, std::string_view keyword) {
+    return static_cast<std::uint8_t>(text_to_int(text.value_at(found + keyword.size()).c_str()) & 0xFF);
 }
 
 }  // namespace
@@ -28,37 +21,34 @@ std::span<std::uint8_t, window_size> window_record(std::uint16_t record) {
 // BORDERATTR is also found inside FONBORDERATTR, and the first occurrence
 // wins. A general attribute of 0 (absent or written as 0) leaves the
 // default; the menu flags are written into every record whatever they are.
-void window_stage() {
+void window_stage(const control_text& text, prm_record& record) {
     std::array<std::uint8_t, window_fields.size()> general{};
     for (std::size_t i = 0; i < window_fields.size(); ++i) {
-        const window_field& field = window_fields[i];
-        char* const found = find_keyword_nocase(field.general);
-        general[i] = i < window_attribute_count ? attribute_after(found, field.general.size())
-                                                : static_cast<std::uint8_t>(found != nullptr);
+        const std::string_view keyword = window_fields[i].general;
+        const auto found = text.find_nocase(keyword);
+        if (i >= window_attribute_count)
+            general[i] = found ? 1 : 0;  // a menu flag: found or not
+        else if (found)
+            general[i] = attribute_after(text, *found, keyword);
     }
 
-    for (std::uint16_t record = 0; record < window_count; ++record) {
-        const auto bytes = window_record(record);
-        std::copy(window_default.begin(), window_default.end(), bytes.begin());
+    for (std::uint16_t window = 0; window < window_count; ++window) {
+        const std::uint16_t base = window_offset(window);
+        record.put_bytes(base, window_default);
         for (std::size_t i = 0; i < window_fields.size(); ++i)
-            if (i >= window_attribute_count || general[i] != 0) bytes[window_fields[i].byte] = general[i];
+            if (i >= window_attribute_count || general[i] != 0) record.put_byte(base + window_fields[i].byte, general[i]);
     }
 
     // The phone directory and dialer windows: a keyword that is found sets
     // its byte, 0 included.
-    for (const std::uint16_t record : {window_fon, window_dial}) {
-        const auto bytes = window_record(record);
+    for (const std::uint16_t window : {window_fon, window_dial}) {
         for (const std::uint8_t index : window_fon_dial_lookup_order) {
             const window_field& field = window_fields[index];
-            const std::string_view keyword = window_keyword(field, record);
-            char* const found = find_keyword_nocase(keyword);
-            if (found != nullptr) bytes[field.byte] = attribute_after(found, keyword.size());
+            const std::string_view keyword = window_keyword(field, window);
+            if (const auto found = text.find_nocase(keyword))
+                record.put_byte(window_offset(window) + field.byte, attribute_after(text, *found, keyword));
         }
     }
 
-    copy_into_record(window_base, window_table);
-
-    std::array<std::uint8_t, separator_length> separator{};
-    separator.fill(static_cast<std::uint8_t>(separator_char));
-    copy_into_record(separator_offset, separator);
+    record.fill(separator_offset, separator_length, static_cast<std::uint8_t>(separator_char));
 }

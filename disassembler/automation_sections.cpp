@@ -56,34 +56,34 @@ constexpr std::string_view user_menus_banner =
 
 }  // namespace
 
-void write_auto_engage() {
-    write_block(auto_engage_banner);
-    write_text_fields(auto_engage_pre_post_fields);
-    write_text_fields(auto_engage_trigger_fields);
-    write_text_fields(auto_engage_macro_fields);
+void write_auto_engage(const prm_record& record, ctl_output& out) {
+    write_block(out, auto_engage_banner);
+    write_text_fields(out, record, auto_engage_pre_post_fields);
+    write_text_fields(out, record, auto_engage_trigger_fields);
+    write_text_fields(out, record, auto_engage_macro_fields);
 }
 
-void write_auto_log_on() {
-    write_block(auto_log_on_banner);
-    write_text_fields(auto_log_on_trigger_fields);
-    write_text_fields(auto_log_on_macro_fields);
+void write_auto_log_on(const prm_record& record, ctl_output& out) {
+    write_block(out, auto_log_on_banner);
+    write_text_fields(out, record, auto_log_on_trigger_fields);
+    write_text_fields(out, record, auto_log_on_macro_fields);
 }
 
-void write_event_schedules() {
-    write_block(event_schedules_banner);
-    write_text_fields(schedule_fields);
-    write_text_fields(schedule_macro_fields);
+void write_event_schedules(const prm_record& record, ctl_output& out) {
+    write_block(out, event_schedules_banner);
+    write_text_fields(out, record, schedule_fields);
+    write_text_fields(out, record, schedule_macro_fields);
 }
 
-void write_auto_answer() {
-    write_block(auto_answer_banner);
-    write_text_fields(auto_answer_fields);
-    write_block(external_protocols_banner);
-    write_text_fields(external_download_fields);
-    write_text_fields(external_upload_fields);
+void write_auto_answer(const prm_record& record, ctl_output& out) {
+    write_block(out, auto_answer_banner);
+    write_text_fields(out, record, auto_answer_fields);
+    write_block(out, external_protocols_banner);
+    write_text_fields(out, record, external_download_fields);
+    write_text_fields(out, record, external_upload_fields);
 }
 
-void write_user_menus() {
-    write_block(user_menus_banner);
-    write_text_fields(user_menu_fields);
+void write_user_menus(const prm_record& record, ctl_output& out) {
+    write_block(out, user_menus_banner);
+    write_text_fields(out, record, user_menu_fields);
 }

@@ -8,6 +8,7 @@
 #include "disassembler/key_poll.h"
 #include "disassembler/prm_loader.h"
 #include "disassembler/section_writers.h"
+#include "record/prm_record.h"
 #include "platform/keyboard.h"
 #include "support/console.h"
 #include "support/startup.h"
@@ -52,7 +53,7 @@ constexpr char key_enter_char = 13;
 constexpr char key_escape_char = 27;
 
 // The sections in the order of the file.
-using section_writer = void (*)();
+using section_writer = void (*)(const prm_record& record, ctl_output& out);
 constexpr section_writer sections[] = {
     write_port_setup,      write_dialing_options, write_protocol_options, write_general_options,
     write_pointer_options, write_colour_options,  write_sub_directories,  write_modem_setup,
@@ -75,14 +76,18 @@ bool await_answer() {
 }
 
 void disassemble_prm() {
-    if (prm_load() != 0) {
+    // The image block is the driver's; the section writers get the record.
+    mem_block prm_segment = 0;
+    ctl_output ctl;
+    if (prm_load(prm_segment, ctl) != 0) {
+        const prm_record record(prm_segment);
         console_print(write_label);
         console_print(ctl_file_name);
-        write_block(prologue);
-        for (const section_writer write_section : sections) write_section();
+        write_block(ctl, prologue);
+        for (const section_writer write_section : sections) write_section(record, ctl);
     }
-    ctl_close();
-    prm_release();
+    ctl_close(ctl);
+    prm_release(prm_segment);
 }
 
 void cfgd_run() {

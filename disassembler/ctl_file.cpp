@@ -6,35 +6,26 @@ namespace {
 
 constexpr std::string_view not_written_text = "The file was not written";
 
-dos_handle ctl_handle = 0;
-bool ctl_failed = false;
-const char* ctl_failure = nullptr;  // DOS error text of the failed write, if any
-
 }  // namespace
 
-dos_handle ctl_create() {
-    ctl_failed = false;
-    ctl_failure = nullptr;
-    ctl_handle = file_create_staged(ctl_file_name, attribute_normal);
-    return ctl_handle;
-}
+ctl_output ctl_create() { return {file_create_staged(ctl_file_name, attribute_normal), false, nullptr}; }
 
-void ctl_write(std::string_view bytes) {
-    if (ctl_handle == 0 || ctl_failed || bytes.empty()) return;
+void ctl_write(ctl_output& out, std::string_view bytes) {
+    if (out.handle == 0 || out.failed || bytes.empty()) return;
     const auto count = static_cast<std::uint16_t>(bytes.size());
-    if (file_write(bytes.data(), count, ctl_handle) == count) return;
+    if (file_write(bytes.data(), count, out.handle) == count) return;
     // The reason is taken at once: the next DOS call clears it.
-    ctl_failed = true;
-    ctl_failure = last_dos_error.text;
+    out.failed = true;
+    out.failure = last_dos_error.text;
 }
 
-void ctl_close() {
-    if (ctl_handle == 0) return;
-    const dos_handle handle = ctl_handle;
-    ctl_handle = 0;
-    if (ctl_failed) {
+void ctl_close(ctl_output& out) {
+    if (out.handle == 0) return;
+    const dos_handle handle = out.handle;
+    out.handle = 0;
+    if (out.failed) {
         file_abandon(handle);
-        console_print_line(ctl_failure != nullptr ? std::string_view{ctl_failure} : disk_full_text);
+        console_print_line(out.failure != nullptr ? std::string_view{out.failure} : disk_full_text);
         return;
     }
     if (file_commit(handle) != 0) return;

@@ -10,18 +10,25 @@
 
 inline constexpr char ctl_file_name[] = "KES.CTL";
 
-// Creates the new KES.CTL in the current directory. The handle, or 0 when it
-// cannot be created (last_dos_error holds the reason; an existing KES.CTL
-// stays as it was).
-dos_handle ctl_create();
+// The open control file and whether a write of it has failed.
+struct ctl_output {
+    dos_handle handle = 0;          // 0 while no file is open
+    bool failed = false;            // a write was refused or came out short
+    const char* failure = nullptr;  // DOS error text of that write, if DOS gave one
+};
+
+// Creates the new KES.CTL in the current directory. The output's handle is 0
+// when it cannot be created (last_dos_error holds the reason; an existing
+// KES.CTL stays as it was).
+ctl_output ctl_create();
 
 // Appends bytes to the open control file. After the first write that DOS
 // refuses or that stops short (a full disk), nothing more is written and
 // the file will not be put in place.
-void ctl_write(std::string_view bytes);
+void ctl_write(ctl_output& out, std::string_view bytes);
 
 // Ends the control file: a complete file takes the place of the old
 // KES.CTL; an incomplete one is removed and the reason is printed on a new
 // line (the DOS error, or that the disk is full). Does nothing when no file
 // is open.
-void ctl_close();
+void ctl_close(ctl_output& out);

@@ -40,17 +40,26 @@ constexpr std::string_view function_keys_banner =
     "\r\n;;;  Fn Keys "
     "\r\n;;; =========";
 
-void write_key_ranges(std::string_view banner, std::span<const key_slot_range> ranges) {
-    write_block(banner);
+void write_key_ranges(const prm_record& record, ctl_output& out, std::string_view banner,
+                      std::span<const key_slot_range> ranges) {
+    write_block(out, banner);
     for (const auto& range : ranges)
         for (unsigned slot = range.first; slot <= range.last; ++slot)
-            write_text_line(key_slots[slot].cfgd, key_slot_offset(static_cast<std::uint16_t>(slot)),
+            write_text_line(out, record, key_slots[slot].cfgd, key_slot_offset(static_cast<std::uint16_t>(slot)),
                             default_fetch_limit);
 }
 
 }  // namespace
 
-void write_alt_keys() { write_key_ranges(alt_keys_banner, alt_key_section); }
-void write_ctrl_keys() { write_key_ranges(ctrl_keys_banner, ctrl_key_section); }
-void write_other_keys() { write_key_ranges(other_keys_banner, other_key_section); }
-void write_function_keys() { write_key_ranges(function_keys_banner, function_key_section); }
+void write_alt_keys(const prm_record& record, ctl_output& out) {
+    write_key_ranges(record, out, alt_keys_banner, alt_key_section);
+}
+void write_ctrl_keys(const prm_record& record, ctl_output& out) {
+    write_key_ranges(record, out, ctrl_keys_banner, ctrl_key_section);
+}
+void write_other_keys(const prm_record& record, ctl_output& out) {
+    write_key_ranges(record, out, other_keys_banner, other_key_section);
+}
+void write_function_keys(const prm_record& record, ctl_output& out) {
+    write_key_ranges(record, out, function_keys_banner, function_key_section);
+}

@@ -1,13 +1,13 @@
 // Port Setup, Dialing Options, Internal Protocol Options, General Options,
 // Pointer Options and Colors, Menu Options: the options block and the three
-// keyed window records, from the loader's working copies.
+// keyed window records.
 #include <span>
 #include <string_view>
 
 #include "disassembler/ctl_emitter.h"
-#include "disassembler/prm_loader.h"
 #include "disassembler/section_writers.h"
-#include "record/prm_image.h"
+#include "record/options_block.h"
+#include "record/window_record.h"
 
 namespace {
 
@@ -54,75 +54,73 @@ constexpr std::string_view colour_banner =
     "\r\n;;;  Colors, Menu Options "
     "\r\n;;; ======================";
 
-// One field of the options block in its format, from the working copy.
-void write_option_field(const option_field& field) {
-    const std::size_t at = options_index(field.offset);
-    const std::uint8_t byte = loaded_options[at];
+// One field of the options block in its format.
+void write_option_field(const prm_record& record, ctl_output& out, const option_field& field) {
+    const std::uint8_t byte = record.byte(field.offset);
     switch (field.format) {
-        case value_format::port: write_port_line(field.cfgd_keyword, byte); break;
-        case value_format::baud: write_baud_line(field.cfgd_keyword, byte); break;
-        case value_format::toggle: write_toggle_line(field.cfgd_keyword, byte); break;
+        case value_format::port: write_port_line(out, field.cfgd_keyword, byte); break;
+        case value_format::baud: write_baud_line(out, field.cfgd_keyword, byte); break;
+        case value_format::toggle: write_toggle_line(out, field.cfgd_keyword, byte); break;
         case value_format::number:
             if (field.width == 2)
-                write_number_line(field.cfgd_keyword, static_cast<std::int16_t>(get_u16le(loaded_options, at)));
+                write_number_line(out, field.cfgd_keyword, static_cast<std::int16_t>(record.word(field.offset)));
             else
-                write_number_line(field.cfgd_keyword, byte);
+                write_number_line(out, field.cfgd_keyword, byte);
             break;
         default: break;  // the options sections hold no text fields
     }
 }
 
-void write_option_fields(std::span<const option_field> fields) {
-    for (const auto& field : fields) write_option_field(field);
+void write_option_fields(const prm_record& record, ctl_output& out, std::span<const option_field> fields) {
+    for (const auto& field : fields) write_option_field(record, out, field);
 }
 
 // The keyed bytes of one window record under that record's keywords.
-void write_window_fields(std::size_t copy) {
-    const std::uint16_t record = loaded_window_records[copy];
+void write_window_fields(const prm_record& record, ctl_output& out, std::uint16_t window) {
     for (const auto& field : window_fields) {
-        const std::string_view keyword = window_keyword(field, record);
-        const std::uint8_t byte = loaded_windows[copy][field.byte];
+        const std::string_view keyword = window_keyword(field, window);
+        const std::uint8_t byte = record.byte(window_offset(window) + field.byte);
         if (field.format == value_format::toggle)
-            write_toggle_line(keyword, byte);
+            write_toggle_line(out, keyword, byte);
         else
-            write_number_line(keyword, byte);
+            write_number_line(out, keyword, byte);
     }
 }
 
 }  // namespace
 
-void write_port_setup() {
+void write_port_setup(const prm_record& record, ctl_output& out) {
     const std::span<const option_field> fields = port_setup_fields;
-    write_block(port_setup_banner);
-    write_option_fields(fields.first(1));  // Port
-    write_block(port_setup_comment);
-    write_option_fields(fields.subspan(1));
+    write_block(out, port_setup_banner);
+    write_option_fields(record, out, fields.first(1));  // Port
+    write_block(out, port_setup_comment);
+    write_option_fields(record, out, fields.subspan(1));
 }
 
-void write_dialing_options() {
-    write_block(dialing_banner);
-    write_option_fields(dialing_fields);
+void write_dialing_options(const prm_record& record, ctl_output& out) {
+    write_block(out, dialing_banner);
+    write_option_fields(record, out, dialing_fields);
 }
 
-void write_protocol_options() {
-    write_block(protocol_banner);
-    write_option_fields(protocol_fields);
+void write_protocol_options(const prm_record& record, ctl_output& out) {
+    write_block(out, protocol_banner);
+    write_option_fields(record, out, protocol_fields);
 }
 
-void write_general_options() {
-    write_block(general_banner);
-    write_option_fields(general_fields);
+void write_general_options(const prm_record& record, ctl_output& out) {
+    write_block(out, general_banner);
+    write_option_fields(record, out, general_fields);
 }
 
-void write_pointer_options() {
-    write_block(pointer_banner);
-    write_option_fields(pointer_fields);
+void write_pointer_options(const prm_record& record, ctl_output& out) {
+    write_block(out, pointer_banner);
+    write_option_fields(record, out, pointer_fields);
 }
 
-void write_colour_options() {
-    write_block(colour_banner);
-    write_window_fields(0);
-    write_option_fields(colour_option_fields);
-    write_window_fields(1);
-    write_window_fields(2);
+void write_colour_options(const prm_record& record, ctl_output& out) {
+    write_block(out, colour_banner);
+    write_window_fields(record, out, window_general);
+    write_option_fields(record, out, colour_option_fields);
+    write_window_fields(record, out, window_fon);
+    write_window_fields(record, out, window_dial);
 }

@@ -89,38 +89,38 @@ constexpr std::string_view dial_translation_banner =
 
 }  // namespace
 
-void write_sub_directories() {
-    write_block(directories_banner);
-    write_text_fields(directory_fields);  // the start directory has no line
+void write_sub_directories(const prm_record& record, ctl_output& out) {
+    write_block(out, directories_banner);
+    write_text_fields(out, record, directory_fields);  // the start directory has no line
 }
 
-void write_modem_setup() {
+void write_modem_setup(const prm_record& record, ctl_output& out) {
     const std::span<const text_field> commands = modem_command_fields;
     const std::span<const text_field> responses = modem_response_fields;
     constexpr std::size_t connect_strings = 3;
 
-    write_block(modem_banner);
-    write_block(modem_command_comment);
-    write_text_fields(commands.first(commands.size() - 1));  // the set-up string has no line
-    write_block(terminator_comment);
-    write_text_fields(commands.last(1));  // Mdm_Cmd_Line_Terminator
-    write_block(response_comment);
-    write_text_fields(responses.first(responses.size() - connect_strings));
-    write_block(connect_comment);
-    write_text_fields(responses.last(connect_strings));
+    write_block(out, modem_banner);
+    write_block(out, modem_command_comment);
+    write_text_fields(out, record, commands.first(commands.size() - 1));  // the set-up string has no line
+    write_block(out, terminator_comment);
+    write_text_fields(out, record, commands.last(1));  // Mdm_Cmd_Line_Terminator
+    write_block(out, response_comment);
+    write_text_fields(out, record, responses.first(responses.size() - connect_strings));
+    write_block(out, connect_comment);
+    write_text_fields(out, record, responses.last(connect_strings));
 }
 
-void write_handshake_setup() {
-    write_block(iemsi_banner);
-    write_text_fields(iemsi_fields);  // the ten slots with a line
-    write_block(emsi_banner);
-    write_text_fields(emsi_fields);
-    write_text_fields(password_fields);
-    write_text_fields(boss_fields);
-    write_text_fields(mail_macro_fields);
-    write_text_fields(long_distance_fields);
-    write_text_fields(dial_modifier_fields);
-    write_block(dial_translation_banner);
-    write_text_fields(dial_translation_fields);
-    write_text_fields(list_file_fields);
+void write_handshake_setup(const prm_record& record, ctl_output& out) {
+    write_block(out, iemsi_banner);
+    write_text_fields(out, record, iemsi_fields);  // the ten slots with a line
+    write_block(out, emsi_banner);
+    write_text_fields(out, record, emsi_fields);
+    write_text_fields(out, record, password_fields);
+    write_text_fields(out, record, boss_fields);
+    write_text_fields(out, record, mail_macro_fields);
+    write_text_fields(out, record, long_distance_fields);
+    write_text_fields(out, record, dial_modifier_fields);
+    write_block(out, dial_translation_banner);
+    write_text_fields(out, record, dial_translation_fields);
+    write_text_fields(out, record, list_file_fields);
 }

@@ -23,53 +23,6 @@ constexpr std::uint16_t options_index(std::uint16_t record_offset) {
     return static_cast<std::uint16_t>(record_offset - options_base);
 }
 
-// Exact byte strings (zero bytes included) for the default runs below.
-namespace options_detail {
-template <std::size_t N>
-constexpr std::string_view bytes_of(const char (&text)[N]) { return {text, N - 1}; }
-}  // namespace options_detail
-
-// The built-in default of the block, as runs of bytes at record offsets. The
-// six file names (4721..4812) are not part of it: the options stage writes
-// them (fixed_file_names). The request word at 5118 holds FF here; the IEMSI
-// stage clears it before any bit is set.
-struct option_default_run {
-    std::uint16_t offset;
-    std::string_view bytes;
-};
-inline constexpr std::array<option_default_run, 20> options_default_runs{{
-    {4705, options_detail::bytes_of(" Kestrel 1.86")},  // version text; the NUL follows
-    {4813, options_detail::bytes_of("\x07\x00\x70\xB0\x70\x71\x73\x7A\x7E\x74\x00\x03\x03")},
-    {4860, options_detail::bytes_of("\x20\x00\x01\x00\x01\x08\x00\x01")},
-    {4870, options_detail::bytes_of("\x01\x01\x00\x01\x01\x01\x1A\x01")},
-    {4886, options_detail::bytes_of("\x01")},
-    {4892, options_detail::bytes_of("\x03")},
-    {4895, options_detail::bytes_of("\x01\x01\x02")},
-    {4901, options_detail::bytes_of("\x01")},
-    {4910, options_detail::bytes_of("\xFF\xBA")},
-    {4922, options_detail::bytes_of("\x14\x00\x1E\x00\xB0\x04")},
-    {4937, options_detail::bytes_of("\x01")},
-    {5043, options_detail::bytes_of("\x01")},
-    {5055, options_detail::bytes_of("\x40")},
-    {5073, options_detail::bytes_of("\x1B\x00\x1F\x1A\x1E\x17\x01\x01")},
-    {5091, options_detail::bytes_of("\xB9")},
-    {5105, options_detail::bytes_of("\x01\x01\x03\x00\x01")},
-    {5112, options_detail::bytes_of("\x02\x00\x06\x00\x07\x00\xFF\x00\x01")},
-    {5140, options_detail::bytes_of("\x01\x46\x01")},
-    {5145, options_detail::bytes_of("\x02")},
-    {5150, options_detail::bytes_of("\x3C\x30\x00\x30\x00\x30\x00\x30\x00\x30\x00\x30\x00\x30\x00\x30"
-                                    "\x00\x30\x00\x30\x00\xBA")},
-}};
-
-// The 468 default bytes, indexed from the start of the block.
-inline constexpr std::array<std::uint8_t, options_size> options_default = [] {
-    std::array<std::uint8_t, options_size> block{};
-    for (const auto& run : options_default_runs)
-        for (std::size_t i = 0; i < run.bytes.size(); ++i)
-            block[options_index(run.offset) + i] = static_cast<std::uint8_t>(run.bytes[i]);
-    return block;
-}();
-
 // How the assembler's options stage (and the IEMSI stage, for the request
 // word) fills a field. "nocase" is find_text_nocase over the control text,
 // "exact" is text_find of the upper-case keyword, "line" is find_line_value.
@@ -94,80 +47,81 @@ struct option_field {
     std::string_view cfgd_keyword;  // empty: no line in the control file written
     std::string_view cfgc_keyword;  // empty: the assembler has no keyword
     option_read read;
+    std::uint16_t default_value;    // in the block the assembler starts from (0 for a text)
 };
 
 // Disassembler sections, each in its line order. The assembler keyword is
 // given where the assembler reads the field; presence flags are upper case,
 // since they are found by an exact search.
 inline constexpr std::array<option_field, 12> port_setup_fields{{
-    {4823, 1, value_format::port, "Port", "Port", option_read::line_port},
-    {4824, 1, value_format::baud, "Baud", "BAUD", option_read::nocase_baud},
-    {4826, 1, value_format::toggle, "LockBaud", "LockBaud", option_read::nocase_flag},
-    {4859, 2, value_format::number, "RBuff", "", option_read::none},
-    {4861, 2, value_format::number, "TBuff", "", option_read::none},
-    {4865, 1, value_format::number, "FIFO_Trigger", "", option_read::none},
-    {4863, 1, value_format::toggle, "TX", "", option_read::none},
-    {4866, 1, value_format::toggle, "Chain_IRQ", "", option_read::none},
-    {4867, 1, value_format::toggle, "CTS/RTS", "", option_read::none},
-    {4868, 1, value_format::toggle, "XON/XOFF", "", option_read::none},
-    {4869, 1, value_format::toggle, "Strip_HighBIT", "", option_read::none},
-    {4870, 1, value_format::toggle, "DropDTR", "", option_read::none},
+    {4823, 1, value_format::port, "Port", "Port", option_read::line_port, 0},
+    {4824, 1, value_format::baud, "Baud", "BAUD", option_read::nocase_baud, 3},
+    {4826, 1, value_format::toggle, "LockBaud", "LockBaud", option_read::nocase_flag, 0},
+    {4859, 2, value_format::number, "RBuff", "", option_read::none, 8192},
+    {4861, 2, value_format::number, "TBuff", "", option_read::none, 256},
+    {4865, 1, value_format::number, "FIFO_Trigger", "", option_read::none, 8},
+    {4863, 1, value_format::toggle, "TX", "", option_read::none, 0},
+    {4866, 1, value_format::toggle, "Chain_IRQ", "", option_read::none, 0},
+    {4867, 1, value_format::toggle, "CTS/RTS", "", option_read::none, 1},
+    {4868, 1, value_format::toggle, "XON/XOFF", "", option_read::none, 0},
+    {4869, 1, value_format::toggle, "Strip_HighBIT", "", option_read::none, 0},
+    {4870, 1, value_format::toggle, "DropDTR", "", option_read::none, 1},
 }};
 
 inline constexpr std::array<option_field, 6> dialing_fields{{
-    {5140, 1, value_format::number, "InterByteDelay", "SLOWMODEM", option_read::exact_flag},
-    {5141, 1, value_format::number, "DialTimeout", "", option_read::none},
-    {5142, 1, value_format::number, "TimeBetweenRedial", "", option_read::none},
-    {5143, 1, value_format::toggle, "DTR_BetweenRedial", "", option_read::none},
-    {5105, 1, value_format::number, "DialConnectBell", "", option_read::none},
-    {5144, 1, value_format::toggle, "DCD_VerifyConnect", "", option_read::none},
+    {5140, 1, value_format::number, "InterByteDelay", "SLOWMODEM", option_read::exact_flag, 1},
+    {5141, 1, value_format::number, "DialTimeout", "", option_read::none, 70},
+    {5142, 1, value_format::number, "TimeBetweenRedial", "", option_read::none, 1},
+    {5143, 1, value_format::toggle, "DTR_BetweenRedial", "", option_read::none, 0},
+    {5105, 1, value_format::number, "DialConnectBell", "", option_read::none, 1},
+    {5144, 1, value_format::toggle, "DCD_VerifyConnect", "", option_read::none, 0},
 }};
 
 inline constexpr std::array<option_field, 4> protocol_fields{{
-    {4873, 1, value_format::toggle, "AutoEngage", "AUTODNLD", option_read::exact_flag},
-    {4874, 1, value_format::toggle, "FileResume", "", option_read::none},
-    {4903, 1, value_format::toggle, "XfrTimeSlice", "", option_read::none},
-    {5107, 1, value_format::toggle, "XfrBell", "", option_read::none},  // a byte, 0 = off
+    {4873, 1, value_format::toggle, "AutoEngage", "AUTODNLD", option_read::exact_flag, 1},
+    {4874, 1, value_format::toggle, "FileResume", "", option_read::none, 1},
+    {4903, 1, value_format::toggle, "XfrTimeSlice", "", option_read::none, 0},
+    {5107, 1, value_format::toggle, "XfrBell", "", option_read::none, 3},  // a byte, 0 = off
 }};
 
 inline constexpr std::array<option_field, 12> general_fields{{
-    {4881, 1, value_format::toggle, "StatusLine", "STATUSLINE", option_read::exact_flag},
-    {4877, 1, value_format::toggle, "LogFile", "LOGFILE", option_read::exact_flag},
-    {4878, 1, value_format::toggle, "LogModemRes", "", option_read::none},
-    {4889, 1, value_format::toggle, "AutoSave", "AUTOSAVE", option_read::exact_flag},
-    {4890, 1, value_format::toggle, "SnowCheck", "", option_read::none},
-    {4891, 1, value_format::number, "ScrnBlank", "SCRNBLANK", option_read::exact_byte},
-    {4895, 1, value_format::toggle, "SwapSpawn", "", option_read::none},
-    {4896, 1, value_format::toggle, "SwapShell", "", option_read::none},
-    {4897, 1, value_format::toggle, "EnhancedKBD", "", option_read::none},
-    {5102, 2, value_format::number, "KeyRef", "KeyRef", option_read::line_word},
-    {4893, 2, value_format::number, "ScrlBakBuf", "SCRLBAKBUF", option_read::exact_word_max_64},
-    {4900, 1, value_format::number, "VideoRows", "", option_read::none},
+    {4881, 1, value_format::toggle, "StatusLine", "STATUSLINE", option_read::exact_flag, 0},
+    {4877, 1, value_format::toggle, "LogFile", "LOGFILE", option_read::exact_flag, 1},
+    {4878, 1, value_format::toggle, "LogModemRes", "", option_read::none, 0},
+    {4889, 1, value_format::toggle, "AutoSave", "AUTOSAVE", option_read::exact_flag, 0},
+    {4890, 1, value_format::toggle, "SnowCheck", "", option_read::none, 0},
+    {4891, 1, value_format::number, "ScrnBlank", "SCRNBLANK", option_read::exact_byte, 0},
+    {4895, 1, value_format::toggle, "SwapSpawn", "", option_read::none, 1},
+    {4896, 1, value_format::toggle, "SwapShell", "", option_read::none, 1},
+    {4897, 1, value_format::toggle, "EnhancedKBD", "", option_read::none, 2},
+    {5102, 2, value_format::number, "KeyRef", "KeyRef", option_read::line_word, 0},
+    {4893, 2, value_format::number, "ScrlBakBuf", "SCRLBAKBUF", option_read::exact_word_max_64, 0},
+    {4900, 1, value_format::number, "VideoRows", "", option_read::none, 0},
 }};
 
 inline constexpr std::array<option_field, 1> pointer_fields{{
-    {5043, 1, value_format::toggle, "MouseDetect", "", option_read::none},
+    {5043, 1, value_format::toggle, "MouseDetect", "", option_read::none, 1},
 }};
 
 // The colours of the block, written in the colour section between the
 // general window and the Fon window.
 inline constexpr std::array<option_field, 9> colour_option_fields{{
-    {4813, 1, value_format::number, "TermColor", "TermColor", option_read::nocase_byte},
-    {4815, 1, value_format::number, "CurtainColor", "CurtainColor", option_read::nocase_byte},
-    {4816, 1, value_format::number, "CurtainChar", "CurtainChar", option_read::nocase_byte},
-    {4817, 1, value_format::number, "HelpLineColor", "HelpLineColor", option_read::nocase_byte},
-    {4818, 1, value_format::number, "HelpScreenColor", "HelpScreenColor", option_read::nocase_byte},
-    {4819, 1, value_format::number, "HelpScreenTitleColor", "HelpScreenTitleColor", option_read::nocase_byte},
-    {4820, 1, value_format::number, "HelpScreenKeyWordColor", "HelpScreenKeyWordColor", option_read::nocase_byte},
-    {4821, 1, value_format::number, "HelpScreenSelectorColor", "HelpScreenSelectorColor", option_read::nocase_byte},
-    {4822, 1, value_format::number, "HelpScreenLastErrorColor", "HelpScreenLastErrorColor", option_read::nocase_byte},
+    {4813, 1, value_format::number, "TermColor", "TermColor", option_read::nocase_byte, 7},
+    {4815, 1, value_format::number, "CurtainColor", "CurtainColor", option_read::nocase_byte, 0x70},
+    {4816, 1, value_format::number, "CurtainChar", "CurtainChar", option_read::nocase_byte, 0xB0},
+    {4817, 1, value_format::number, "HelpLineColor", "HelpLineColor", option_read::nocase_byte, 0x70},
+    {4818, 1, value_format::number, "HelpScreenColor", "HelpScreenColor", option_read::nocase_byte, 0x71},
+    {4819, 1, value_format::number, "HelpScreenTitleColor", "HelpScreenTitleColor", option_read::nocase_byte, 0x73},
+    {4820, 1, value_format::number, "HelpScreenKeyWordColor", "HelpScreenKeyWordColor", option_read::nocase_byte, 0x7A},
+    {4821, 1, value_format::number, "HelpScreenSelectorColor", "HelpScreenSelectorColor", option_read::nocase_byte, 0x7E},
+    {4822, 1, value_format::number, "HelpScreenLastErrorColor", "HelpScreenLastErrorColor", option_read::nocase_byte, 0x74},
 }};
 
 // Fields that only the assembler fills from a keyword; the disassembler
 // writes no line for them.
 inline constexpr std::array<option_field, 2> options_cfgc_only_fields{{
-    {4794, 19, value_format::text, "", "FONFILE", option_read::line_text},
-    {5118, 2, value_format::number, "", "IEMSI_Requests", option_read::line_word_set},
+    {4794, 19, value_format::text, "", "FONFILE", option_read::line_text, 0},
+    {5118, 2, value_format::number, "", "IEMSI_Requests", option_read::line_word_set, 0},
 }};
 
 inline constexpr std::uint16_t phone_list_name_offset = options_cfgc_only_fields[0].offset;
@@ -224,8 +178,6 @@ constexpr std::string_view baud_speed(std::uint8_t code) {
     return code >= 1 && code <= baud_speeds.size() ? baud_speeds[code - 1] : std::string_view{};
 }
 
-// The sound switch of the window layer (1 in every block cfgc builds).
-inline constexpr std::uint16_t sound_switch_offset = 5109;
 
 // Serial ports 1..8: I/O base address and interrupt line, two words each.
 struct serial_port_entry {
@@ -258,6 +210,53 @@ inline constexpr std::array<fixed_text, 6> fixed_file_names{{
     {4779, 15, "KES_DEF.KBD"},
     {phone_list_name_offset, options_cfgc_only_fields[0].width, "KES.FON"},
 }};
+
+// The version text at the start of the block.
+inline constexpr fixed_text options_version_text{options_base, 16, " Kestrel 1.86"};
+
+// The sound switch of the window layer (1 in every block cfgc builds).
+inline constexpr std::uint16_t sound_switch_offset = 5109;
+
+// The bytes of the block that no program has a keyword for, with the value
+// the assembler writes; every other byte without a row is 0. (The serial-
+// port table and the file names are written by their own stages.)
+struct option_byte {
+    std::uint16_t offset;
+    std::uint8_t value;
+};
+inline constexpr auto options_unnamed_bytes = std::to_array<option_byte>({
+    {4825, 3}, {4864, 1}, {4871, 1}, {4875, 1}, {4876, 26}, {4886, 1}, {4892, 3}, {4901, 1},
+    {4910, 255}, {4911, 186}, {4922, 20}, {4924, 30}, {4926, 176}, {4927, 4}, {4937, 1}, {5055, 64},
+    {5073, 27}, {5075, 31}, {5076, 26}, {5077, 30}, {5078, 23}, {5079, 1}, {5080, 1}, {5091, 185},
+    {5106, 1}, {sound_switch_offset, 1}, {5112, 2}, {5114, 6}, {5116, 7}, {5120, 1}, {5145, 2}, {5150, 60},
+    {5151, 48}, {5153, 48}, {5155, 48}, {5157, 48}, {5159, 48}, {5161, 48}, {5163, 48}, {5165, 48},
+    {5167, 48}, {5169, 48}, {5171, 186},
+});
+
+// The block the assembler starts from, indexed from the start of the block:
+// the version text, every row's default, the unnamed bytes.
+inline constexpr std::array<std::uint8_t, options_size> options_default = [] {
+    std::array<std::uint8_t, options_size> block{};
+    for (std::size_t i = 0; i < options_version_text.text.size(); ++i)
+        block[options_index(options_version_text.offset) + i] = static_cast<std::uint8_t>(options_version_text.text[i]);
+    const auto put_rows = [&block](const auto& rows) {
+        for (const option_field& row : rows) {
+            if (row.format == value_format::text) continue;
+            const std::size_t at = options_index(row.offset);
+            block[at] = static_cast<std::uint8_t>(row.default_value & 0xFF);
+            if (row.width == 2) block[at + 1] = static_cast<std::uint8_t>(row.default_value >> 8);
+        }
+    };
+    put_rows(port_setup_fields);
+    put_rows(dialing_fields);
+    put_rows(protocol_fields);
+    put_rows(general_fields);
+    put_rows(pointer_fields);
+    put_rows(colour_option_fields);
+    put_rows(options_cfgc_only_fields);
+    for (const option_byte& unnamed : options_unnamed_bytes) block[options_index(unnamed.offset)] = unnamed.value;
+    return block;
+}();
 
 static_assert(rows_complete(port_setup_fields));
 static_assert(rows_complete(dialing_fields));

@@ -17,8 +17,6 @@ prm_acceptance prm_container_accept(dos_handle handle) {
     const std::uint32_t length = file_seek(handle, 0, seek_from_end);
     if (length < prm_size) {
         file_close(handle);
-        file_write(prm_size_error_message.data(),
-                   static_cast<std::uint16_t>(prm_size_error_message.size()), console_handle);
         return {prm_accept_status::size_error, 0, 0, {}};
     }
     file_seek(handle, 0, seek_from_start);

@@ -17,7 +17,7 @@ dos_handle prm_container_open();
 
 enum class prm_accept_status : std::uint8_t {
     accepted,
-    size_error,     // shorter than the record; the size message was printed
+    size_error,     // shorter than the record (the reader prints prm_size_error_message)
     no_memory,      // the 49152-byte block could not be allocated
     read_error,     // the read brought less than the record
     bad_signature,  // the byte at 43584 is not 0xFB
@@ -32,8 +32,8 @@ struct prm_acceptance {
 
 // The rest of the test on a handle from prm_container_open; the handle is
 // always closed. Takes the true length (seek to the end), refuses a file
-// shorter than the record with the size message on standard output, reads
-// up to 49152 bytes into a new block in one call and checks the signature
-// byte. On success the caller owns the block; on every failure the block
-// has been released (once) and none is returned.
+// shorter than the record, reads up to 49152 bytes into a new block in one
+// call and checks the signature byte. On success the caller owns the block;
+// on every failure the block has been released (once) and none is returned.
+// Nothing is printed: the reader says what it will.
 prm_acceptance prm_container_accept(dos_handle handle);

@@ -1,6 +1,7 @@
 // The layout of the parameter record, as data that both programs read.
 //
-//   prm_image.h         the image block, get_u16le / put_u16le
+//   prm_image.h         the sizes of the image block, get_u16le / put_u16le
+//   prm_record.h        the record a program holds: reads and stores by width
 //   prm_map.h           the record map (checked to cover 0..43743 once)
 //   field_format.h      value formats, text_field and fixed_text rows
 //   window_record.h     the 50 window records, their default and keywords
@@ -29,6 +30,7 @@
 #include "record/prm_banner.h"
 #include "record/prm_image.h"
 #include "record/prm_map.h"
+#include "record/prm_record.h"
 #include "record/rle.h"
 #include "record/text_fields.h"
 #include "record/window_record.h"

@@ -15,9 +15,10 @@
 #include <utility>
 
 #include "record/field_format.h"
+#include "support/window.h"
 
 inline constexpr std::uint16_t window_base = 64;
-inline constexpr std::uint16_t window_size = 91;
+inline constexpr std::uint16_t window_size = window_record_bytes;  // as the window layer reads it
 inline constexpr std::uint16_t window_count = 50;
 inline constexpr std::uint16_t window_general = 0;  // general window colours
 inline constexpr std::uint16_t window_fon = 48;     // phone directory window

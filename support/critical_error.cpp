@@ -25,7 +25,7 @@ void critical_error_hook(interrupt_frame& registers) {
     }
 
     break_flags.critical_error = 1;
-    dos_error_text();
+    dos_error_record();
     const std::uint8_t answer = choice == choice_retry ? choice_retry : choice_fail;
     registers.ax = static_cast<std::uint16_t>((registers.ax & 0xFF00) | answer);
 }

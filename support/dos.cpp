@@ -51,9 +51,6 @@ constexpr std::array<const char*, 35> dos_error_texts = {
 // The clearing step at the start of most wrappers.
 void dos_error_clear() { last_dos_error = {0, nullptr}; }
 
-// The recording step every wrapper runs when DOS reports a failure.
-void dos_error_record() { dos_error_text(); }
-
 // The result of a call, or 0 with the failure recorded.
 template <typename T>
 T value_or_record(dos_result<T> result) {
@@ -78,6 +75,9 @@ T outcome_of(dos_result<T> result) {
 const char* dos_error_text_of(std::uint8_t code) {
     return code < dos_error_texts.size() ? dos_error_texts[code] : nullptr;
 }
+
+// The recording step every wrapper runs when DOS reports a failure.
+void dos_error_record() { dos_error_text(); }
 
 const char* dos_error_text() {
     std::uint8_t code = dos_extended_error();

@@ -23,8 +23,11 @@ inline constexpr std::uint8_t open_read_only = 0;
 inline constexpr std::uint8_t open_read_write = 2;
 inline constexpr std::uint16_t attribute_normal = 0;
 
-// Text of the last DOS error (code 0..34), recorded into last_dos_error;
-// nullptr (and no change) when the code is above 34.
+// Records the extended error of the last DOS call into last_dos_error: its
+// code and text (codes 0..34); a code above 34 changes nothing.
+void dos_error_record();
+// Records as dos_error_record does and returns the text, for printing;
+// nullptr when the code is above 34.
 const char* dos_error_text();
 // Text of a given code, nullptr above 34 (table lookup only, records nothing).
 const char* dos_error_text_of(std::uint8_t code);

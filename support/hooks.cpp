@@ -15,9 +15,12 @@ struct hook {
     interrupt_handler handler;
 };
 
-std::array<interrupt_handler, 6> previous{};
+std::array<interrupt_handler, 6> previous{};  // by the place of the vector in `hooks`
 std::uint8_t saved_mask = 0;
 std::uint8_t mask_saved = 0;
+
+// The handler that was in a hooked vector before the install.
+interrupt_handler previous_of(std::uint8_t number);
 
 // A divide error cannot happen in this code: no division here has a divisor
 // that can be 0, and a host division by zero would not return to the
@@ -27,14 +30,14 @@ void divide_error_hook(interrupt_frame&) {}
 
 void keyboard_hook(interrupt_frame& registers) {
     break_flags.key_event = 1;
-    previous[1](registers);
+    previous_of(interrupt_keyboard)(registers);
 }
 
 void timer_hook(interrupt_frame& registers) {
     tick_counters.up_byte = static_cast<std::uint8_t>(tick_counters.up_byte + 1);
     tick_counters.up_word = static_cast<std::uint16_t>(tick_counters.up_word + 1);
     if (tick_counters.down_word != 0) tick_counters.down_word = static_cast<std::uint16_t>(tick_counters.down_word - 1);
-    previous[2](registers);
+    previous_of(interrupt_user_tick)(registers);
 }
 
 // The break is kept as a flag; the previous handler never hears of it.
@@ -50,6 +53,12 @@ constexpr std::array<hook, 6> hooks{{
     {interrupt_ctrl_c, ctrl_c_hook},
     {interrupt_critical_error, critical_error_hook},
 }};
+
+interrupt_handler previous_of(std::uint8_t number) {
+    for (std::size_t i = 0; i < hooks.size(); ++i)
+        if (hooks[i].number == number) return previous[i];
+    return nullptr;
+}
 
 }  // namespace
 
@@ -72,12 +81,7 @@ void hooks_remove() {
     }
 }
 
-interrupt_handler hooks_previous(std::uint8_t number) {
-    if (!hooks_installed) return nullptr;
-    for (std::size_t i = 0; i < hooks.size(); ++i)
-        if (hooks[i].number == number) return previous[i];
-    return nullptr;
-}
+interrupt_handler hooks_previous(std::uint8_t number) { return hooks_installed ? previous_of(number) : nullptr; }
 
 void interrupt_mask_save() {
     saved_mask = pic_mask_read();

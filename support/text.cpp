@@ -14,8 +14,6 @@ std::array<char, 130> fetch_buffer{};
 
 }  // namespace
 
-mem_block prm_text_segment = 0;
-
 std::uint16_t text_length(const char* text) {
     return static_cast<std::uint16_t>(std::strlen(text));
 }
@@ -125,12 +123,11 @@ void int_to_text(std::int16_t value, char* destination, int base) {
     text_copy(destination, number_scratch.data() + start);
 }
 
-const char* prm_text_fetch(std::uint16_t offset, std::uint16_t maximum) {
+const char* prm_text_fetch(std::span<const std::uint8_t> record, std::uint16_t offset, std::uint16_t maximum) {
     fetch_buffer.fill('\0');
     if (maximum == 0 || maximum >= fetch_buffer.size()) maximum = fetch_buffer.size() - 1;
 
-    // Only bytes of the published block are read, whatever the offset.
-    const std::span<const std::uint8_t> record = mem_bytes(prm_text_segment);
+    // Only bytes of the block are read, whatever the offset.
     std::size_t count = 0;
     for (std::size_t at = offset; count < maximum && at < record.size() && record[at] != 0; ++at)
         fetch_buffer[count++] = static_cast<char>(record[at]);

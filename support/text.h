@@ -2,8 +2,7 @@
 #pragma once
 
 #include <cstdint>
-
-#include "support/dos.h"
+#include <span>
 
 std::uint16_t text_length(const char* text);
 void text_copy(char* destination, const char* source);
@@ -19,9 +18,7 @@ char char_upper(char byte);
 std::uint16_t text_to_int(const char* text);
 void int_to_text(std::int16_t value, char* destination, int base);
 
-// The parameter record that prm_text_fetch reads: the block published by the
-// program that loaded it.
-extern mem_block prm_text_segment;
-// Copies a text out of the published record (at most 129 bytes) into the
-// 130-byte fetch buffer and returns that buffer.
-const char* prm_text_fetch(std::uint16_t offset, std::uint16_t maximum);
+// Copies a text out of the parameter record's block (at most 129 bytes, and
+// never past the block) into the 130-byte fetch buffer and returns that
+// buffer, valid until the next call.
+const char* prm_text_fetch(std::span<const std::uint8_t> record, std::uint16_t offset, std::uint16_t maximum);

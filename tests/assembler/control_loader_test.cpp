@@ -2,24 +2,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "assembler/control_loader.h"
-#include "assembler/control_text.h"
+#include "control_text_fixture.h"
 
 namespace {
 
 using namespace std::string_literals;
 
+constexpr std::size_t capacity = control_text::capacity;
+
+// The whole buffer of the control text: the load area and the two bytes
+// behind it.
+std::string_view whole_buffer(const control_text& text) { return {text.c_str(), capacity + 2}; }
+
 // Loads raw file bytes as the loader does and returns the kept text, after
 // checking the two terminating NUL bytes.
 std::string normalise(const std::string& raw) {
-    control_text.fill('?');
-    std::copy(raw.begin(), raw.end(), control_text.begin());
-    normalise_control_text(raw.size());
-    const std::string kept(control_text.data());
-    EXPECT_EQ(control_text[kept.size()], '\0');
-    EXPECT_EQ(control_text[kept.size() + 1], '\0');
+    control_text& text = kes_test::test_control_text();
+    const std::span<char> area = text.load_area();
+    std::fill(area.begin(), area.end(), '?');
+    std::copy(raw.begin(), raw.end(), area.begin());
+    normalise_control_text(text, raw.size());
+    const std::string kept(text.view());
+    EXPECT_EQ(kept, std::string(text.c_str())) << "no NUL inside the text";
+    EXPECT_EQ(whole_buffer(text)[kept.size()], '\0');
+    EXPECT_EQ(whole_buffer(text)[kept.size() + 1], '\0');
     return kept;
 }
 
@@ -54,17 +65,18 @@ TEST(ControlTextNormalisation, CasesOfTheFileFormat) {
 }
 
 TEST(ControlTextNormalisation, FullBufferGetsItsTerminator) {
-    const std::string raw(control_text_capacity, 'a');
-    EXPECT_EQ(normalise(raw), std::string(control_text_capacity, 'A'));
+    const std::string raw(capacity, 'a');
+    EXPECT_EQ(normalise(raw), std::string(capacity, 'A'));
 }
 
 TEST(ControlTextNormalisation, NothingOfTheRawFileStaysBehindTheText) {
     normalise("; a long comment line that is dropped entirely\r\nA b\r\n");
-    EXPECT_TRUE(std::all_of(control_text.begin() + 7, control_text.end(), [](char c) { return c == '\0' || c == '?'; }));
+    const std::string_view after_text = whole_buffer(kes_test::test_control_text()).substr(7);
+    EXPECT_TRUE(std::all_of(after_text.begin(), after_text.end(), [](char c) { return c == '\0' || c == '?'; }));
     const std::string raw = "; comment\r\n";
     normalise(raw);
-    EXPECT_TRUE(std::all_of(control_text.begin() + 2, control_text.begin() + raw.size() + 2,
-                            [](char c) { return c == '\0'; }));
+    const std::string_view cleared = whole_buffer(kes_test::test_control_text()).substr(2, raw.size());
+    EXPECT_TRUE(std::all_of(cleared.begin(), cleared.end(), [](char c) { return c == '\0'; }));
 }
 
 }  // namespace

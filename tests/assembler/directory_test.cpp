@@ -14,7 +14,7 @@
 #include "control_text_fixture.h"
 #include "platform/host.h"
 #include "platform/host_faults.h"
-#include "record/prm_image.h"
+#include "record/prm_record.h"
 #include "support/dos.h"
 
 namespace {
@@ -71,12 +71,19 @@ struct directory_checks : ::testing::Test {
 #ifdef KES_FAULT_INJECTION
         host_fault_reset();
 #endif
-        ASSERT_NE(prm_alloc(), 0);
+        block = prm_alloc();
+        ASSERT_NE(block, 0);
+        record = prm_record(block);
     }
-    void TearDown() override {
-        mem_free(prm_segment);
-        prm_segment = 0;
+    void TearDown() override { mem_free(block); }
+    // The directory fields from the control text, then the directories made.
+    void directory_stages(const std::string& text) {
+        const control_text& control = kes_test::set_control_text(text);
+        directory_field_stage(control, record);
+        directory_creation_stage(control, record);
     }
+    mem_block block = 0;
+    prm_record record;
     static std::string current() {
         std::array<char, 70> text{};
         return dir_current(text.data()) != nullptr ? text.data() : "(unreadable)";
@@ -96,8 +103,7 @@ struct directory_checks : ::testing::Test {
 TEST_F(directory_checks, StartedAtTheRootTheRootIsCurrentAgain) {
     kes_test::make_dirs(drive_c / "KES/MAIL");
     start_in("");
-    kes_test::set_control_text("; x\r\nMAILIN C:\\KES\\MAIL\r\nMAILOUT C:\\KES\\MAIL\\OUT\r\n");
-    directory_stage();
+    directory_stages("; x\r\nMAILIN C:\\KES\\MAIL\r\nMAILOUT C:\\KES\\MAIL\\OUT\r\n");
     EXPECT_EQ(current(), "C:");
     EXPECT_TRUE(is_directory(drive_c / "KES/MAIL/OUT"));
     EXPECT_EQ(last_dos_error.code, 0);
@@ -110,8 +116,7 @@ TEST_F(directory_checks, AnotherDriveKeepsItsDirectoryAndTheStartIsCurrent) {
     // D:\WORK is D's own current directory when the stage begins.
     ASSERT_NE(dir_change("D:\\WORK"), nullptr);
     ASSERT_NE(dir_change("C:\\KES"), nullptr);
-    kes_test::set_control_text("; x\r\nCAPTURES D:\\CAP\r\nMAILIN D:\\CAP\\IN\r\nMAILOUT D:OUT\r\n");
-    directory_stage();
+    directory_stages("; x\r\nCAPTURES D:\\CAP\r\nMAILIN D:\\CAP\\IN\r\nMAILOUT D:OUT\r\n");
     EXPECT_EQ(current(), "C:\\KES");
     EXPECT_EQ(directory_of(3), "D:\\WORK");
     EXPECT_TRUE(is_directory(drive_d / "CAP/IN"));
@@ -125,17 +130,17 @@ TEST_F(directory_checks, WalkOfAPathTooLongForThePrefixEndsAndGoesBack) {
     const std::string level(60, 'A');
     const std::string path = "C:\\" + level + "\\" + std::string(15, 'B');
     kes_test::make_dirs(drive_c / level);
-    EXPECT_FALSE(make_directory_path(path.c_str()));
+    EXPECT_FALSE(make_directory_path(record, path.c_str()));
     EXPECT_EQ(current(), "C:\\KES");
     EXPECT_FALSE(kes_test::file_exists(drive_c / level + "/" + std::string(15, 'B')));
     constexpr std::size_t box_border_type = 64 + 91 * 32 + 1;
-    EXPECT_EQ(prm_image()[box_border_type], 0);
+    EXPECT_EQ(record.byte(box_border_type), 0);
 }
 
 TEST_F(directory_checks, AColonAtTheStartNamesNoDrive) {
     start_in("KES");
     const std::array<char, 5> path{':', 'X', '\\', 'Y', '\0'};
-    EXPECT_TRUE(make_directory_path(path.data()));
+    EXPECT_TRUE(make_directory_path(record, path.data()));
     EXPECT_EQ(current(), "C:\\KES");
     EXPECT_EQ(last_dos_error.code, 0);
 }

@@ -6,7 +6,7 @@
 
 #include "../support/screen_picture.h"
 #include "assembler/error_box.h"
-#include "record/prm_image.h"
+#include "record/prm_record.h"
 #include "support/dos.h"
 
 namespace {
@@ -38,9 +38,10 @@ struct error_box : screen_fixture {
         // The parameter record as cfgc holds it: window record 32 with the
         // values of a control file that sets no window keyword, and the
         // options block's sound switch on.
-        prm_segment = mem_alloc(prm_assembler_block);
-        ASSERT_NE(prm_segment, 0);
-        auto image = prm_image();
+        block = mem_alloc(prm_assembler_block);
+        ASSERT_NE(block, 0);
+        record = prm_record(block);
+        auto image = record.image();
         std::fill(image.begin(), image.end(), 0);
         const std::pair<int, std::uint8_t> set[] = {{0, 0x07}, {2, 0x03}, {3, 0x07}, {4, 0x78}, {5, 0x0A},
                                                     {6, 0x02}, {7, 0x30}, {11, 0xFF}, {12, 0x20}, {13, 0x01},
@@ -56,11 +57,12 @@ struct error_box : screen_fixture {
         before = video_snapshot();
     }
     void TearDown() override {
-        mem_free(prm_segment);
-        prm_segment = 0;
+        mem_free(block);
         screen_fixture::TearDown();
     }
-    std::span<std::uint8_t> box_window() { return prm_image().subspan(box_record, 91); }
+    std::span<std::uint8_t> box_window() { return record.image().subspan(box_record, 91); }
+    mem_block block = 0;
+    prm_record record;
 
     // Shows the box and checks it cell by cell, the screen after it, and
     // what it leaves behind.
@@ -69,7 +71,7 @@ struct error_box : screen_fixture {
         const char* const message = last_dos_error.text;
         ASSERT_NE(message, nullptr);
         tick_counters.down_word = 500;
-        dos_error_box(second_text);
+        dos_error_box(record, second_text);
         {
             SCOPED_TRACE(message);
             // The screen_picture checks read the live video memory: show
@@ -164,7 +166,7 @@ TEST_F(error_box, AFortyCharacterPathIsCutTo27Characters) {
 TEST_F(error_box, TheBoxStaysUpForAboutThreeSeconds) {
     last_dos_error = {2, dos_error_text_of(2)};
     const std::uint64_t start = clock_us;
-    dos_error_box("");
+    dos_error_box(record, "");
     // 20 ticks, then until 36 more ticks make two seconds.
     const double ticks = ticks_since(start);
     EXPECT_GE(ticks, 19.0 + 35.0);
@@ -175,7 +177,7 @@ TEST_F(error_box, AfterCtrlCOnlyTheTwoSecondsRemain) {
     break_flags.ctrl_c = 1;
     last_dos_error = {2, dos_error_text_of(2)};
     const std::uint64_t start = clock_us;
-    dos_error_box("");
+    dos_error_box(record, "");
     const double ticks = ticks_since(start);
     EXPECT_GE(ticks, 35.0);  // the first tick waited for may be partial
     EXPECT_LE(ticks, 36.0);
@@ -185,28 +187,28 @@ TEST_F(error_box, AfterCtrlCOnlyTheTwoSecondsRemain) {
 TEST_F(error_box, NoPendingErrorNoBox) {
     ASSERT_NE(file_create("WRITTEN.KBD", attribute_normal), 0);  // a success clears the record
     const std::uint64_t start = clock_us;
-    dos_error_box("");
+    dos_error_box(record, "");
     EXPECT_EQ(clock_us, start);
     EXPECT_TRUE(while_shown.empty());
     // After a box the error is gone, so a second call shows nothing.
     last_dos_error = {5, dos_error_text_of(5)};
-    dos_error_box("");
+    dos_error_box(record, "");
     const std::uint64_t after_first = clock_us;
-    dos_error_box("");
+    dos_error_box(record, "");
     EXPECT_EQ(clock_us, after_first);
 }
 
 TEST_F(error_box, WhistleMenuPlaysWhenTheSoundSwitchIsOn) {
     box_window()[10] = 1;  // WhistleMenu, from the control file
     last_dos_error = {2, dos_error_text_of(2)};
-    dos_error_box("");
+    dos_error_box(record, "");
     // Tune 1 and tune 0 on opening (12 notes), the closing tune (7 notes);
     // each note a click and a silent tick.
     EXPECT_EQ(speaker_events().size(), 2u * (3 + 9 + 7));
     speaker_events_clear();
-    prm_image()[sound_switch] = 0;
+    record.put_byte(sound_switch, 0);
     last_dos_error = {2, dos_error_text_of(2)};
-    dos_error_box("");
+    dos_error_box(record, "");
     EXPECT_TRUE(speaker_events().empty());
 }
 

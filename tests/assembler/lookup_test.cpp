@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "assembler/lookup.h"
+#include "assembler/control_value.h"
 #include "control_text_fixture.h"
 #include "support/text.h"
 
@@ -33,22 +33,20 @@ TEST(FindLineValue, LineAnchoredBlankSeparatedFirstWins) {
         {"value at the very end of the text", "\r\nNAME last", "NAME", "last"},
         {"missing keyword", "\r\nOTHER x\r\n", "NAME", ""},
     };
-    for (const auto& c : cases) {
-        set_control_text(c.text);
-        EXPECT_EQ(std::string(find_line_value(c.keyword)), c.value) << c.what;
-    }
+    for (const auto& c : cases) EXPECT_EQ(set_control_text(c.text).find_line_value(c.keyword).view(), c.value) << c.what;
 }
 
-TEST(FindLineValue, ReturnsTheValueBufferEmptiedEachTime) {
-    set_control_text("\r\nA one\r\n");
-    EXPECT_EQ(find_line_value("A"), value_buffer.data());
-    find_line_value("A");
-    EXPECT_STREQ(find_line_value("B"), "");
+TEST(FindLineValue, EachLookupReturnsItsOwnValue) {
+    const control_text& text = set_control_text("\r\nA one\r\n");
+    const control_value first = text.find_line_value("A");
+    const control_value missing = text.find_line_value("B");
+    EXPECT_STREQ(first.c_str(), "one");
+    EXPECT_STREQ(missing.c_str(), "");
 }
 
 TEST(FindLineValue, LongValueIsCutAt199) {
-    set_control_text("\r\nNAME " + std::string(250, 'v') + "\r\n");
-    EXPECT_EQ(std::string(find_line_value("NAME")), std::string(199, 'v'));
+    const control_text& text = set_control_text("\r\nNAME " + std::string(250, 'v') + "\r\n");
+    EXPECT_EQ(text.find_line_value("NAME").view(), std::string(199, 'v'));
 }
 
 // The scan never backs up: a failed partial match consumes its characters.
@@ -80,16 +78,16 @@ TEST(FindTextNocase, NoBackUpScanQuirk) {
 }
 
 TEST(CopyValue, StopsAtLineEndCutsAt199AndStripsLeadingBlanks) {
-    std::array<char, 200> destination{};
-    copy_value(destination.data(), "  value x\r\nNEXT y");
-    EXPECT_STREQ(destination.data(), "value x");
-    copy_value(destination.data(), "tail");
-    EXPECT_STREQ(destination.data(), "tail");
+    control_value destination;
+    copy_value(destination, "  value x\r\nNEXT y");
+    EXPECT_STREQ(destination.c_str(), "value x");
+    copy_value(destination, "tail");
+    EXPECT_STREQ(destination.c_str(), "tail");
     const std::string long_value = " " + std::string(300, 'w');
-    copy_value(destination.data(), long_value.c_str());
-    EXPECT_EQ(std::string(destination.data()), std::string(198, 'w'));  // cut first, then stripped
-    copy_value(destination.data(), "\r\nx");
-    EXPECT_STREQ(destination.data(), "");
+    copy_value(destination, long_value.c_str());
+    EXPECT_EQ(destination.view(), std::string(198, 'w'));  // cut first, then stripped
+    copy_value(destination, "\r\nx");
+    EXPECT_STREQ(destination.c_str(), "");
 }
 
 TEST(StripLeadingBlanks, OnlyBlanksAndOnlyBeforeText) {
@@ -105,6 +103,32 @@ TEST(StripLeadingBlanks, OnlyBlanksAndOnlyBeforeText) {
         strip_leading_blanks(text.data());
         EXPECT_STREQ(text.data(), c.result) << '"' << c.text << '"';
     }
+}
+
+TEST(TranslateCarets, ControlBytesAndThe19CharacterCut) {
+    const struct {
+        std::string text;
+        std::string result;
+    } cases[] = {
+        {"**^XB00", "**\x18" "B00"},
+        {"^M", "\r"},
+        {"^a", "\x01"},
+        {"^[", "\x1B"},
+        {"^^", "\x1E"},
+        {"^1", "1"},
+        {"ab^@cd", std::string("ab")},  // ^@ is NUL and ends the text
+        {"abc^", "abc"},
+        {std::string(25, 'p'), std::string(19, 'p')},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        translate_carets(text.data());
+        EXPECT_EQ(std::string(text.c_str()), c.result) << c.text;
+    }
+    std::string twenty_crs;
+    for (int i = 0; i < 20; ++i) twenty_crs += "^M";
+    translate_carets(twenty_crs.data());
+    EXPECT_EQ(std::string(twenty_crs.c_str()), std::string(19, '\r'));
 }
 
 }  // namespace

@@ -13,19 +13,21 @@
 #include <vector>
 
 #include "assembler/control_loader.h"
-#include "assembler/control_text.h"
 #include "assembler/parse_pass.h"
 #include "assembler/prm_writer.h"
 #include "common/test_support.h"
+#include "control_text_fixture.h"
 #include "parse_golden.h"
 #include "platform/host.h"
-#include "record/prm_image.h"
+#include "record/prm_record.h"
 #include "support/dos.h"
 
 namespace kes_test {
 
 struct parsed_record : ::testing::Test {
     temp_dir drive;
+    mem_block block = 0;
+    prm_record record;
     std::span<std::uint8_t> image;
 
     void SetUp() override {
@@ -33,26 +35,27 @@ struct parsed_record : ::testing::Test {
         config.drives[2] = drive.path;
         config.working_dir = drive.path;
         host_init(config);
-        ASSERT_NE(dir_current(start_directory.data()), nullptr);
-        ASSERT_EQ(prm_alloc(), prm_assembler_block);
-        image = prm_image();
+        block = prm_alloc();
+        ASSERT_NE(block, 0);
+        record = prm_record(block);
+        image = record.image();
         ASSERT_EQ(image.size(), prm_size);
     }
-    void TearDown() override {
-        mem_free(prm_segment);
-        prm_segment = 0;
-    }
+    void TearDown() override { mem_free(block); }
+
+    static control_text& text() { return test_control_text(); }
 
     // Zeroes the image as prm_alloc does, loads `file` (the bytes of a
-    // control file, at most 30000 taken) into the control text as the
-    // loader does, then runs the parse pass.
+    // control file, as many as the control text takes) into the control
+    // text as the loader does, then runs the parse pass.
     void parse(const std::string& file) {
         std::fill(image.begin(), image.end(), std::uint8_t{0});
-        control_text.fill('\0');
-        const std::size_t count = std::min(file.size(), control_text_capacity);
-        std::copy_n(file.begin(), count, control_text.begin());
-        normalise_control_text(count);
-        parse_control_text();
+        text().clear();
+        const std::span<char> area = text().load_area();
+        const std::size_t count = std::min(file.size(), area.size());
+        std::copy_n(file.begin(), count, area.begin());
+        normalise_control_text(text(), count);
+        parse_control_text(text(), record);
     }
     // The same with a first line of comment, so every setting line is read.
     void parse_lines(const std::string& lines) { parse("; control file\r\n" + lines); }

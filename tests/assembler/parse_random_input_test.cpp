@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "assembler/control_text.h"
 #include "assembler/parse_pass.h"
 #include "parse_fixture.h"
 #include "record/golden.h"
@@ -90,7 +89,7 @@ TEST_F(random_input, NothingOutsideTheRecordAndNoKeywordlessByteChanges) {
     const std::vector<bool> keyed = keyword_bytes();
     const std::vector<std::uint8_t> defaults = kes_test::empty_record();
     const std::vector<std::string> words = vocabulary();
-    const std::span<std::uint8_t> block = prm_block_bytes();
+    const std::span<std::uint8_t> block = mem_bytes(this->block);
 
     const auto check = [&](const std::string& label) {
         for (std::size_t at = prm_size; at < block.size(); ++at)
@@ -112,11 +111,9 @@ TEST_F(random_input, NothingOutsideTheRecordAndNoKeywordlessByteChanges) {
 
         // Bytes straight into the control text, as no loader would leave
         // them: lone CRs, any byte value, text up to the very last byte.
-        control_text.fill('\0');
-        const std::string raw = random_bytes(random, control_text_capacity, false);
-        std::copy(raw.begin(), raw.end(), control_text.begin());
+        text().assign(random_bytes(random, control_text::capacity, false));
         std::fill(image.begin(), image.end(), std::uint8_t{0});
-        parse_control_text();
+        parse_control_text(text(), record);
         check(label + ", raw bytes");
 
         // A file past the 30000-byte limit, NUL bytes included, through the
@@ -146,10 +143,11 @@ TEST_F(random_input, KeywordsAtTheVeryEndOfAFullText) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string file(control_text_capacity - c.tail.size(), 'z');
+        std::string file(control_text::capacity - c.tail.size(), 'z');
         file.replace(0, 2, "\r\n");
         parse(file + c.tail);
-        EXPECT_EQ(control_text[control_text_capacity - 1], c.tail.back());
+        EXPECT_EQ(text().view().back(), c.tail.back());
+        EXPECT_EQ(text().length(), control_text::capacity);
         EXPECT_EQ(byte(c.offset), c.expected);
     }
 }

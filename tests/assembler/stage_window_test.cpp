@@ -63,8 +63,7 @@ TEST_F(window_stage, RecordsOneToFortySevenEqualRecordZero) {
 
 TEST_F(window_stage, RecordBytesZeroToThreeAndTheSeparator) {
     std::fill(image.begin(), image.begin() + 64, std::uint8_t{0x55});
-    kes_test::set_control_text("");
-    parse_control_text();
+    parse_control_text(kes_test::set_control_text(""), record);
     EXPECT_EQ(bytes(0, 4), std::string(4, '\0'));
     EXPECT_EQ(byte(4), 0x55);  // nothing writes 4..63
     EXPECT_EQ(bytes(4614, 82), std::string(81, '-') + '\0');

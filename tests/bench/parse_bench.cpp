@@ -16,11 +16,10 @@
 #include <vector>
 
 #include "assembler/control_loader.h"
-#include "assembler/control_text.h"
 #include "assembler/parse_pass.h"
 #include "assembler/prm_writer.h"
 #include "platform/host.h"
-#include "record/prm_image.h"
+#include "record/prm_record.h"
 #include "support/dos.h"
 
 namespace {
@@ -35,16 +34,18 @@ const std::vector<std::string> near_misses{
 
 std::string slow_control_text() {
     std::string text = "; slow\r\n";
-    for (std::size_t i = 0; text.size() < control_text_capacity; ++i)
+    for (std::size_t i = 0; text.size() < control_text::capacity; ++i)
         text += near_misses[i % near_misses.size()] + "X 1234\r\n";
-    text.resize(control_text_capacity);
+    text.resize(control_text::capacity);
     return text;
 }
 
+control_text loaded;
+
 void load(const std::string& text) {
-    control_text.fill('\0');
-    std::copy(text.begin(), text.end(), control_text.begin());
-    normalise_control_text(text.size());
+    loaded.clear();
+    std::copy(text.begin(), text.end(), loaded.load_area().begin());
+    normalise_control_text(loaded, text.size());
 }
 
 void parse_pass(benchmark::State& state, const std::string& text) {
@@ -58,21 +59,21 @@ void parse_pass(benchmark::State& state, const std::string& text) {
     config.drives[2] = folder;
     config.working_dir = folder;
     host_init(config);
-    dir_current(start_directory.data());
-    if (prm_alloc() == 0) {
+    const mem_block block = prm_alloc();
+    if (block == 0) {
         state.SkipWithError("no image block");
         return;
     }
+    prm_record record(block);
 
     load(text);
     for (auto _ : state) {
-        parse_control_text();
-        benchmark::DoNotOptimize(prm_image().data());
+        parse_control_text(loaded, record);
+        benchmark::DoNotOptimize(record.image().data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
 
-    mem_free(prm_segment);
-    prm_segment = 0;
+    mem_free(block);
     std::filesystem::remove_all(folder);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/host_calls.h"
 #include "platform/host_faults.h"
+#include "support/dos.h"
 #include "record/golden.h"
 
 namespace cfgd_test {
@@ -101,7 +102,18 @@ struct cfgd_fixture : ::testing::Test {
 #ifdef KES_FAULT_INJECTION
         host_fault_reset();
 #endif
+        first_block = probe_block();
     }
+
+    // The block a small request gets: while every block is released, the
+    // same as on a fresh arena.
+    static mem_block probe_block() {
+        const mem_block block = mem_alloc(16);
+        mem_free(block);
+        return block;
+    }
+    bool all_memory_released() const { return probe_block() == first_block; }
+    mem_block first_block = 0;
     void TearDown() override {
         host_init(host_config{});
 #ifdef KES_FAULT_INJECTION

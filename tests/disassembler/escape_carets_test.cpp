@@ -23,7 +23,7 @@ TEST(escape_carets, ControlBytesBecomeCaretAndLetter) {
         {" \x7f\x80\xff", " \x7f\x80\xff"},  // only 1..31 are escaped
         {"ATZ\x0d\x0a", "ATZ^M^J"},
     };
-    for (const auto& c : cases) EXPECT_EQ(escape_carets(c.in.c_str()), c.out) << c.in;
+    for (const auto& c : cases) EXPECT_EQ(std::string(escape_carets(c.in.c_str()).data()), c.out) << c.in;
 }
 
 TEST(escape_carets, OutputStopsAfter79CharactersWithALoneCaretWhenItFallsThere) {
@@ -39,7 +39,7 @@ TEST(escape_carets, OutputStopsAfter79CharactersWithALoneCaretWhenItFallsThere) 
         {std::string(78, 'a') + "^b", std::string(78, 'a') + "^"},
     };
     for (const auto& c : cases) {
-        const std::string out = escape_carets(c.in.c_str());
+        const std::string out = escape_carets(c.in.c_str()).data();
         EXPECT_EQ(out, c.out) << c.in.size();
         EXPECT_LE(out.size(), 79u);
     }

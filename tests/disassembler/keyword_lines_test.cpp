@@ -15,14 +15,15 @@ using namespace cfgd_test;
 
 TEST_F(cfgd_fixture, KeywordAndToggleLinesTakeTheirFormsAndCuts) {
     const std::string long_keyword(100, 'K');
-    ASSERT_NE(ctl_create(), 0);
-    write_keyword_line("Empty", "");
-    write_keyword_line("Value", "x y");
-    write_toggle_line("On", 2);
-    write_toggle_line("Off", 0);
-    write_toggle_line(long_keyword, 1);
-    write_toggle_line(long_keyword, 0);
-    ctl_close();
+    ctl_output out = ctl_create();
+    ASSERT_NE(out.handle, 0);
+    write_keyword_line(out, "Empty", "");
+    write_keyword_line(out, "Value", "x y");
+    write_toggle_line(out, "On", 2);
+    write_toggle_line(out, "Off", 0);
+    write_toggle_line(out, long_keyword, 1);
+    write_toggle_line(out, long_keyword, 0);
+    ctl_close(out);
     EXPECT_EQ(kes_test::read_file(ctl_path()),
               "\r\nEmpty \r\nValue x y\r\nOn \r\n;Off "
               "\r\n" + std::string(79, 'K') + " "

@@ -50,7 +50,7 @@ TEST_F(cfgd_fixture, WrongSignatureIsRefusedWithALineSayingSo) {
         EXPECT_EQ(result.console, reading_line + signature_error) << int{signature};
         EXPECT_EQ(result.ctl, old_ctl);
     }
-    EXPECT_EQ(prm_segment, 0);
+    EXPECT_TRUE(all_memory_released());
 }
 
 TEST_F(cfgd_fixture, LongerFilesAreAcceptedByTheirTrueLength) {
@@ -82,7 +82,7 @@ TEST_F(cfgd_fixture, ExistingControlFileIsReplacedAndKeepsItsPermissions) {
     EXPECT_LT(result.ctl.size(), 100000u);
     EXPECT_EQ(mode_of(ctl_path()), 0640u);
     EXPECT_EQ(kes_test::listing(dir), (std::set<std::string>{"KES.CTL", "KES.PRM"}));  // no temporary file left
-    EXPECT_EQ(prm_segment, 0);  // the image block is released
+    EXPECT_TRUE(all_memory_released());  // the image block too
 }
 
 TEST_F(cfgd_fixture, ReadOnlyControlFileCannotBeCreatedAndStays) {
@@ -91,7 +91,7 @@ TEST_F(cfgd_fixture, ReadOnlyControlFileCannotBeCreatedAndStays) {
     const outcome result = disassemble(defaults_record());
     EXPECT_EQ(result.console, reading_line + create_line + "\r\nAccess Denied");
     EXPECT_EQ(result.ctl, old_ctl);
-    EXPECT_EQ(prm_segment, 0);
+    EXPECT_TRUE(all_memory_released());
 }
 
 #ifdef KES_FAULT_INJECTION

@@ -149,12 +149,11 @@ TEST(WindowRecord, KeywordsOfTheThreeKeyedRecordsInColourSectionOrder) {
     EXPECT_EQ(bytes, (std::vector<int>{0, 1, 4, 5, 6, 2, 3, 7}));
 }
 
-TEST(OptionsBlock, DefaultWithFileNamesPortsAndClearedRequestsIsTheRecordOfAnEmptyControlFile) {
-    // options_default is the assembler's starting block; the options stage
-    // adds the file names, the port-table stage the ports, and the IEMSI
-    // stage clears the request word. The result is what the field table
-    // gives for an empty control file.
-    EXPECT_EQ(options_default[options_index(iemsi_request_word_offset)], 0xFF);
+TEST(OptionsBlock, DefaultWithFileNamesAndPortsIsTheRecordOfAnEmptyControlFile) {
+    // options_default is the assembler's starting block, made of the rows'
+    // defaults and the unnamed bytes; the options stage adds the file names
+    // and the port-table stage the ports. The result is the block of a
+    // record assembled from an empty control file.
     auto block = options_default;
     for (const auto& name : fixed_file_names)
         std::copy(name.text.begin(), name.text.end(), block.begin() + options_index(name.offset));
@@ -162,7 +161,6 @@ TEST(OptionsBlock, DefaultWithFileNamesPortsAndClearedRequestsIsTheRecordOfAnEmp
         put_u16le(block, options_index(serial_port_table_offset) + 4 * i, serial_port_table[i].io_base);
         put_u16le(block, options_index(serial_port_table_offset) + 4 * i + 2, serial_port_table[i].irq);
     }
-    put_u16le(block, options_index(iemsi_request_word_offset), 0);
 
     const auto expected = golden::hex_bytes("options_block.hex");
     ASSERT_EQ(expected.size(), options_size);

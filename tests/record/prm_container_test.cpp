@@ -85,14 +85,14 @@ TEST_F(PrmContainer, LongerFilesAreAcceptedAndReadUpTo49152Bytes) {
     }
 }
 
-TEST_F(PrmContainer, AShortFileIsRefusedWithTheSizeMessage) {
+TEST_F(PrmContainer, AShortFileIsRefusedAsASizeError) {
     for (std::size_t length : {std::size_t{prm_size - 1}, std::size_t{0}}) {
         kes_test::write_file(folder / "KES.PRM", record_file(length));
         std::string printed;
         const auto result = load(printed);
         EXPECT_EQ(result.status, prm_accept_status::size_error) << length;
         EXPECT_EQ(result.block, 0);
-        EXPECT_EQ(printed, "\r\n\r\n\r\n\r\nPRM file SIZE error");
+        EXPECT_EQ(printed, "") << "the reader prints the message";
         EXPECT_EQ(mem_alloc(prm_loader_block), first_block) << "nothing allocated";
         mem_free(first_block);
     }
@@ -161,6 +161,5 @@ TEST_F(PrmContainer, AFailedSeekCountsAsAShortFile) {
     std::string printed;
     const auto result = load(printed);
     EXPECT_EQ(result.status, prm_accept_status::size_error);
-    EXPECT_EQ(printed, "\r\n\r\n\r\n\r\nPRM file SIZE error");
 }
 #endif

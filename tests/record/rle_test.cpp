@@ -65,9 +65,10 @@ TEST(RlePack, StopsAtTheEndOfItsOutputAndTerminates) {
 }
 
 TEST(RlePack, PacksIntoTheSharedOutputBuffer) {
-    const char* packed = rle_pack("  x");
-    EXPECT_EQ(packed, rle_output.data());
-    EXPECT_EQ(std::string(packed), "\xFF \x02x");
+    const std::string_view packed = rle_pack("  x");
+    EXPECT_EQ(packed.data(), rle_output.data());
+    EXPECT_EQ(packed, "\xFF \x02x");
+    EXPECT_EQ(rle_output[packed.size()], '\0');
 }
 
 TEST(RleExpand, ZeroCountAbandonsTheWholeExpansion) {
@@ -95,18 +96,16 @@ class RleUnpack : public ::testing::Test {
 protected:
     void SetUp() override {
         start_dos_in(folder);
-        prm_segment = mem_alloc(prm_loader_block);
-        ASSERT_NE(prm_segment, 0);
-        std::fill(prm_image().begin(), prm_image().end(), 0);
+        block = mem_alloc(prm_loader_block);
+        ASSERT_NE(block, 0);
+        record = prm_record(block);
+        record.fill(0, prm_size, 0);
     }
-    void TearDown() override {
-        mem_free(prm_segment);
-        prm_segment = 0;
-    }
-    void store_packed(std::uint16_t offset, std::span<const std::uint8_t> packed) {
-        std::copy(packed.begin(), packed.end(), prm_image().begin() + offset);
-    }
+    void TearDown() override { mem_free(block); }
+    void store_packed(std::uint16_t offset, std::span<const std::uint8_t> packed) { record.put_bytes(offset, packed); }
     kes_test::temp_dir folder;
+    mem_block block = 0;
+    prm_record record;
 };
 
 TEST_F(RleUnpack, HandsOnTheLogoStoredInTheImageAndReleasesItsWorkArea) {
@@ -117,7 +116,7 @@ TEST_F(RleUnpack, HandsOnTheLogoStoredInTheImageAndReleasesItsWorkArea) {
     const mem_block probe = mem_alloc(static_cast<std::uint16_t>(rle_work_size));
     mem_free(probe);
     std::array<char, 600> screen{};
-    ASSERT_TRUE(rle_unpack(logo_offset, screen));
+    ASSERT_TRUE(rle_unpack(record, logo_offset, screen));
     EXPECT_EQ(std::string_view(screen.data()), logo_view);
     EXPECT_EQ(mem_alloc(static_cast<std::uint16_t>(rle_work_size)), probe) << "work area released";
 }
@@ -127,7 +126,7 @@ TEST_F(RleUnpack, NothingIsHandedOnForAZeroCount) {
     store_packed(100, packed);
     std::array<char, 8> screen;
     screen.fill('x');
-    EXPECT_FALSE(rle_unpack(100, screen));
+    EXPECT_FALSE(rle_unpack(record, 100, screen));
     EXPECT_EQ(screen[0], 'x');
 }
 
@@ -135,14 +134,14 @@ TEST_F(RleUnpack, CutsTheTextToTheCallersPlaceAndStopsAtTheImageEnd) {
     const std::array<std::uint8_t, 3> run{0xFF, 'Z', 50};
     store_packed(10, run);
     std::array<char, 8> small{};
-    ASSERT_TRUE(rle_unpack(10, small));
+    ASSERT_TRUE(rle_unpack(record, 10, small));
     EXPECT_EQ(std::string(small.data()), "ZZZZZZZ");
     // A packed text that runs into the end of the image ends there.
-    prm_image()[prm_size - 1] = 'Q';
+    record.put_byte(prm_size - 1, 'Q');
     std::array<char, 8> tail{};
-    ASSERT_TRUE(rle_unpack(prm_size - 1, tail));
+    ASSERT_TRUE(rle_unpack(record, prm_size - 1, tail));
     EXPECT_EQ(std::string(tail.data()), "Q");
-    EXPECT_TRUE(rle_unpack(prm_size, tail));
+    EXPECT_TRUE(rle_unpack(record, prm_size, tail));
     EXPECT_EQ(std::string(tail.data()), "");
 }
 
@@ -154,7 +153,7 @@ TEST_F(RleUnpack, DoesNothingWithoutItsWorkArea) {
         taken.push_back(block);
     std::array<char, 8> screen;
     screen.fill('x');
-    EXPECT_FALSE(rle_unpack(logo_offset, screen));
+    EXPECT_FALSE(rle_unpack(record, logo_offset, screen));
     EXPECT_EQ(screen[0], 'x');
     for (auto block : taken) mem_free(block);
 }

@@ -156,19 +156,16 @@ TEST(IntToText, SignedDecimalWithoutFill) {
     }
 }
 
-// A loaded record published for prm_text_fetch.
+// A loaded record for prm_text_fetch.
 struct published_record : ::testing::Test {
     void SetUp() override {
         block = mem_alloc(400);
         ASSERT_NE(block, 0);
         bytes = mem_bytes(block);
         std::fill(bytes.begin(), bytes.end(), std::uint8_t{'x'});
-        prm_text_segment = block;
     }
-    void TearDown() override {
-        prm_text_segment = 0;
-        mem_free(block);
-    }
+    void TearDown() override { mem_free(block); }
+    const char* fetch(std::uint16_t offset, std::uint16_t maximum) const { return prm_text_fetch(bytes, offset, maximum); }
     void put(std::size_t offset, const std::string& text) {
         std::memcpy(bytes.data() + offset, text.c_str(), text.size() + 1);
     }
@@ -178,37 +175,36 @@ struct published_record : ::testing::Test {
 
 TEST_F(published_record, FetchStopsAtTheNulOrTheMaximum) {
     put(10, "KES.FON");
-    EXPECT_STREQ(prm_text_fetch(10, 70), "KES.FON");
-    EXPECT_STREQ(prm_text_fetch(10, 3), "KES");
-    EXPECT_STREQ(prm_text_fetch(13, 1), ".");
+    EXPECT_STREQ(fetch(10, 70), "KES.FON");
+    EXPECT_STREQ(fetch(10, 3), "KES");
+    EXPECT_STREQ(fetch(13, 1), ".");
 }
 
 TEST_F(published_record, MaximumZeroOrAbove129Means129) {
     // The block is filled with 'x' and holds no NUL here.
     for (std::uint16_t maximum : {0, 129, 130, 200, 65535})
-        EXPECT_EQ(std::strlen(prm_text_fetch(0, maximum)), 129u) << maximum;
-    EXPECT_EQ(std::strlen(prm_text_fetch(0, 128)), 128u);
+        EXPECT_EQ(std::strlen(fetch(0, maximum)), 129u) << maximum;
+    EXPECT_EQ(std::strlen(fetch(0, 128)), 128u);
 }
 
 TEST_F(published_record, FieldOf129BytesWithoutNulComesBackWhole) {
     std::string field(129, 'F');
     std::memcpy(bytes.data() + 50, field.data(), field.size());
-    EXPECT_EQ(std::string(prm_text_fetch(50, 200)), field);
+    EXPECT_EQ(std::string(fetch(50, 200)), field);
 }
 
 TEST_F(published_record, NeverReadsPastTheBlock) {
     const std::size_t size = bytes.size();
-    EXPECT_EQ(std::strlen(prm_text_fetch(static_cast<std::uint16_t>(size - 3), 200)), 3u);
-    EXPECT_STREQ(prm_text_fetch(static_cast<std::uint16_t>(size + 10), 200), "");
-    prm_text_segment = 0;
-    EXPECT_STREQ(prm_text_fetch(0, 200), "");
+    EXPECT_EQ(std::strlen(fetch(static_cast<std::uint16_t>(size - 3), 200)), 3u);
+    EXPECT_STREQ(fetch(static_cast<std::uint16_t>(size + 10), 200), "");
+    EXPECT_STREQ(prm_text_fetch({}, 0, 200), "");
 }
 
 TEST_F(published_record, EachCallClearsTheBuffer) {
     put(0, "LONGER TEXT");
     put(20, "AB");
-    prm_text_fetch(0, 0);
-    EXPECT_STREQ(prm_text_fetch(20, 0), "AB");
+    fetch(0, 0);
+    EXPECT_STREQ(fetch(20, 0), "AB");
 }
 
 }  // namespace
