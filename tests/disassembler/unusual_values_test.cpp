@@ -34,8 +34,6 @@ TEST_F(cfgd_fixture, NumbersPortsAndTogglesTakeTheirFormats) {
     const line_case cases[] = {
         {"port 3", [](std::string& r) { r[4823] = 3; }, {"Port 4"}},
         {"port 255 wraps", [](std::string& r) { r[4823] = static_cast<char>(255); }, {"Port 0"}},
-        {"baud codes 1 and 9", [](std::string& r) { r[4824] = 1; }, {"Baud 300"}},
-        {"baud code 9", [](std::string& r) { r[4824] = 9; }, {"Baud 115200"}},
         {"words of 32768 and more", [](std::string& r) {
              put_u16(r, 4859, 40000);
              put_u16(r, 4861, 32768);
@@ -68,6 +66,14 @@ TEST_F(cfgd_fixture, NumbersPortsAndTogglesTakeTheirFormats) {
     for (const auto& c : cases) {
         const std::string ctl = ctl_of(*this, c.change);
         for (const auto& line : c.lines) EXPECT_TRUE(has_line(ctl, line)) << c.what << ": " << line;
+    }
+}
+
+TEST_F(cfgd_fixture, EveryBaudCodeGivesItsSpeed) {
+    const char* const speeds[] = {"300", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
+    for (int code = 1; code <= 9; ++code) {
+        const std::string ctl = ctl_of(*this, [code](std::string& r) { r[4824] = static_cast<char>(code); });
+        EXPECT_EQ(line_of(ctl, "Baud"), std::string("Baud ") + speeds[code - 1]) << code;
     }
 }
 

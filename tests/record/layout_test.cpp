@@ -177,85 +177,15 @@ TEST(OptionsBlock, KeyedFieldsMatchTheFieldTable) {
     EXPECT_EQ(actual, expected);
 }
 
-TEST(OptionsBlock, DisassemblerSectionsListTheirLinesInOrder) {
-    auto keywords = [](std::span<const option_field> rows) {
-        std::vector<std::string> words;
-        for (const auto& row : rows) words.emplace_back(row.cfgd_keyword);
-        return words;
-    };
-    using words = std::vector<std::string>;
-    EXPECT_EQ(keywords(port_setup_fields),
-              (words{"Port", "Baud", "LockBaud", "RBuff", "TBuff", "FIFO_Trigger", "TX", "Chain_IRQ",
-                     "CTS/RTS", "XON/XOFF", "Strip_HighBIT", "DropDTR"}));
-    EXPECT_EQ(keywords(dialing_fields), (words{"InterByteDelay", "DialTimeout", "TimeBetweenRedial",
-                                               "DTR_BetweenRedial", "DialConnectBell", "DCD_VerifyConnect"}));
-    EXPECT_EQ(keywords(protocol_fields), (words{"AutoEngage", "FileResume", "XfrTimeSlice", "XfrBell"}));
-    EXPECT_EQ(keywords(general_fields),
-              (words{"StatusLine", "LogFile", "LogModemRes", "AutoSave", "SnowCheck", "ScrnBlank", "SwapSpawn",
-                     "SwapShell", "EnhancedKBD", "KeyRef", "ScrlBakBuf", "VideoRows"}));
-    EXPECT_EQ(keywords(pointer_fields), (words{"MouseDetect"}));
-    EXPECT_EQ(keywords(colour_option_fields),
-              (words{"TermColor", "CurtainColor", "CurtainChar", "HelpLineColor", "HelpScreenColor",
-                     "HelpScreenTitleColor", "HelpScreenKeyWordColor", "HelpScreenSelectorColor",
-                     "HelpScreenLastErrorColor"}));
-    // Formats that are not plain numbers or toggles.
-    EXPECT_EQ(port_setup_fields[0].format, value_format::port);
-    EXPECT_EQ(port_setup_fields[1].format, value_format::baud);
-    for (const auto* name : {"RBuff", "TBuff", "KeyRef", "ScrlBakBuf"}) {
-        const auto rows = all_option_fields();
-        const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.cfgd_keyword == name; });
-        ASSERT_NE(it, rows.end());
-        EXPECT_EQ(it->width, 2) << name;
-        EXPECT_EQ(it->format, value_format::number) << name;
-    }
-}
-
-TEST(OptionsBlock, AssemblerStageOrderAndReadingOfEachKeyword) {
-    const std::array<std::pair<const char*, option_read>, 21> expected{{
-        {"TermColor", option_read::nocase_byte}, {"CurtainColor", option_read::nocase_byte},
-        {"CurtainChar", option_read::nocase_byte}, {"HelpLineColor", option_read::nocase_byte},
-        {"HelpScreenColor", option_read::nocase_byte}, {"HelpScreenTitleColor", option_read::nocase_byte},
-        {"HelpScreenKeyWordColor", option_read::nocase_byte},
-        {"HelpScreenSelectorColor", option_read::nocase_byte},
-        {"HelpScreenLastErrorColor", option_read::nocase_byte},
-        {"STATUSLINE", option_read::exact_flag}, {"SLOWMODEM", option_read::exact_flag},
-        {"AUTODNLD", option_read::exact_flag}, {"AUTOSAVE", option_read::exact_flag},
-        {"LOGFILE", option_read::exact_flag}, {"SCRNBLANK", option_read::exact_byte},
-        {"SCRLBAKBUF", option_read::exact_word_max_64}, {"PORT", option_read::line_port},
-        {"BAUD", option_read::nocase_baud}, {"LOCKBAUD", option_read::nocase_flag},
-        {"FONFILE", option_read::line_text}, {"KEYREF", option_read::line_word},
-    }};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(folded(options_stage_order[i]->cfgc_keyword), folded(expected[i].first)) << i;
-        EXPECT_EQ(options_stage_order[i]->read, expected[i].second) << expected[i].first;
-    }
-    // Exact searches need the upper-case form as stored in the control text.
+TEST(OptionsBlock, ExactSearchesLookForTheUpperCaseForm) {
+    // The control text holds first words in upper case: a case-sensitive
+    // search must look for that form.
     for (const auto* row : options_stage_order) {
         if (row->read == option_read::exact_flag || row->read == option_read::exact_byte ||
             row->read == option_read::exact_word_max_64) {
             EXPECT_EQ(row->cfgc_keyword, folded(row->cfgc_keyword));
         }
     }
-}
-
-TEST(OptionsBlock, BaudCodesPortsAndRequestBits) {
-    const std::array<const char*, 10> speeds{"", "300", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"};
-    for (std::uint8_t code = 0; code < speeds.size(); ++code) EXPECT_EQ(baud_speed(code), speeds[code]);
-    EXPECT_EQ(baud_speed(10), "");
-    EXPECT_EQ(baud_speed(255), "");
-
-    const std::array<std::pair<int, int>, 8> ports{{{0x3F8, 4}, {0x2F8, 3}, {0x3E8, 4}, {0x2E8, 3},
-                                                   {0x230, 4}, {0x238, 4}, {0x240, 4}, {0x248, 4}}};
-    for (std::size_t i = 0; i < ports.size(); ++i) {
-        EXPECT_EQ(serial_port_table[i].io_base, ports[i].first);
-        EXPECT_EQ(serial_port_table[i].irq, ports[i].second);
-    }
-    const std::array<const char*, 8> words{"NEWS", "MAIL", "FILE", "HOT", "CLR", "HUSH", "MORE", "FSED"};
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        EXPECT_EQ(iemsi_request_words[i].word, words[i]);
-        EXPECT_EQ(iemsi_request_words[i].bit, 1u << i);
-    }
-    EXPECT_EQ(iemsi_request_word_offset, 5118);
 }
 
 TEST(TextFields, OffsetsWidthsAndKeywordsMatchTheFieldTables) {

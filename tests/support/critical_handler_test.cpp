@@ -80,14 +80,15 @@ TEST_F(critical_error_handler, TheBannerLandsOnRowsOneAndTwo) {
     prompt_answer = 3;
     write_keyboard_file();
     EXPECT_EQ(text_at(0, 0, 80), std::string(80, ' '));
-    EXPECT_EQ(text_at(0, 1, 80), std::string(banner_line_1) + std::string(80 - std::strlen(banner_line_1), ' '));
-    EXPECT_EQ(text_at(0, 2, 80), std::string(banner_line_2) + std::string(80 - std::strlen(banner_line_2), ' '));
+    // Each line is 47 characters; the rest of its row keeps the blanks.
+    EXPECT_EQ(text_at(0, 1, 80), std::string(banner_line_1) + std::string(33, ' '));
+    EXPECT_EQ(text_at(0, 2, 80), std::string(banner_line_2) + std::string(33, ' '));
     EXPECT_EQ(cell_at(0, 1).attribute, 0x4E);
     EXPECT_EQ(cell_at(46, 2).attribute, 0x4E);
     EXPECT_EQ(cell_at(47, 2).attribute, 0x07);
     // The hardware cursor is left after the second line, the logical one where it was.
     EXPECT_EQ(bios_get_cursor(0).row, 2);
-    EXPECT_EQ(bios_get_cursor(0).column, std::strlen(banner_line_2));
+    EXPECT_EQ(bios_get_cursor(0).column, 47);
     EXPECT_EQ(screen_state.cursor_row, 0);
 }
 

@@ -16,6 +16,8 @@ constexpr std::array<std::uint8_t, 6> hooked{0x00, 0x09, 0x1C, 0x1B, 0x23, 0x24}
 
 int previous_keyboard_calls = 0;
 void counting_keyboard(interrupt_frame&) { ++previous_keyboard_calls; }
+int previous_divide_calls = 0;
+void counting_divide(interrupt_frame&) { ++previous_divide_calls; }
 
 TEST_F(hooks, InstallTakesTheSixVectorsAndRemoveGivesThemBack) {
     interrupt_vector_set(interrupt_keyboard, counting_keyboard);
@@ -72,11 +74,16 @@ TEST_F(hooks, TheTimerHookCountsTwoCountersUpAndOneDownToZero) {
     hooks_remove();
 }
 
-TEST_F(hooks, TheDivideErrorHookReturnsAndTheProgramGoesOn) {
+TEST_F(hooks, TheDivideErrorHookReturnsWithoutPassingItOnOrFlaggingAnything) {
+    previous_divide_calls = 0;
+    interrupt_vector_set(interrupt_divide_error, counting_divide);
     hooks_install();
     interrupt_raise(interrupt_divide_error);
-    SUCCEED();
+    EXPECT_EQ(previous_divide_calls, 0) << "the previous handler would end the program";
+    EXPECT_EQ(break_flags.ctrl_c | break_flags.ctrl_break | break_flags.critical_error | break_flags.key_event, 0);
     hooks_remove();
+    interrupt_raise(interrupt_divide_error);
+    EXPECT_EQ(previous_divide_calls, 1) << "given back";
 }
 
 TEST_F(hooks, TheMaskIsWrittenBackOnlyWhenItWasSaved) {
