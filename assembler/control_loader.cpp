@@ -14,9 +14,37 @@ namespace {
 // At most 66 characters and a NUL.
 std::array<char, 67> control_file_name{};
 
+// The bytes of one read: the file comes in pieces of this size.
+constexpr std::uint16_t piece_size = 4096;
+
+// Reads the whole file, piece by piece, into the load area. The bytes put
+// in; a read that fails counts as a file of no bytes.
+std::size_t read_control_file(dos_handle handle, std::span<char> area) {
+    std::array<char, piece_size> piece{};
+    control_file_reader reader{area};
+    for (;;) {
+        const std::uint16_t count = file_read(piece.data(), piece_size, handle);
+        if (last_dos_error.code != 0) return 0;
+        if (count == 0 || !reader.take(std::span<const char>(piece).first(count))) return reader.length;
+    }
+}
+
 }  // namespace
 
-void normalise_control_text(control_text& control, std::size_t count) {
+bool control_file_reader::take(std::span<const char> piece) {
+    for (const char byte : piece) {
+        if (byte == '\n' && !after_cr) {
+            if (length == area.size()) return false;
+            area[length++] = '\r';
+        }
+        if (length == area.size()) return false;
+        area[length++] = byte;
+        after_cr = byte == '\r';
+    }
+    return length < area.size();
+}
+
+void normalise_control_text(control_text& control, std::size_t count, std::span<std::uint32_t> origin) {
     const std::span<char> area = control.load_area();
     if (count > area.size()) count = area.size();
     char* const text = area.data();
@@ -27,16 +55,21 @@ void normalise_control_text(control_text& control, std::size_t count) {
     std::size_t kept = 0;
     bool literal = false;  // set by a blank: the rest of the line keeps its case
     bool comment = false;  // dropping bytes up to the next CR
+    // Each kept byte at `kept`, noting where it came from.
+    const auto keep = [&](char byte, std::size_t from) {
+        if (!origin.empty()) origin[kept] = static_cast<std::uint32_t>(from);
+        text[kept++] = byte;
+    };
     while (read < count) {
         char byte = text[read++];
         if (byte == '\r') {
             literal = false;
-            text[kept++] = '\r';
+            keep('\r', read - 1);
             if (read < count) {
                 // A CR without its LF swallows the next byte and the rest
                 // of that line.
                 comment = text[read] != '\n';
-                if (!comment) text[kept++] = '\n';
+                if (!comment) keep('\n', read);
                 ++read;
             }
             continue;
@@ -48,7 +81,7 @@ void normalise_control_text(control_text& control, std::size_t count) {
         }
         if (byte == ' ') literal = true;
         if (!literal) byte = char_upper(byte);
-        if (byte != '\0') text[kept++] = byte;
+        if (byte != '\0') keep(byte, read - 1);
     }
     // The two terminating NUL bytes; what lay behind the kept text is cleared
     // as well, so nothing of the raw file stays in the buffer.
@@ -85,8 +118,7 @@ int load_control_file(control_text& text) {
     console_print("\r\nReading file:");
     console_print(control_file_name.data());
 
-    const std::span<char> area = text.load_area();
-    const std::uint16_t count = file_read(area.data(), static_cast<std::uint16_t>(area.size()), handle);
+    const std::size_t count = read_control_file(handle, text.load_area());
     file_close(handle);
     normalise_control_text(text, count);
     return 1;

@@ -2,16 +2,34 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 
 #include "assembler/control_text.h"
 
 // Opens the file named by the first command-line word (upper-cased, ".CTL"
-// added when the name lacks it), reads at most the control text's capacity
-// and normalises it into `text`. 1 when the control text is ready; 0 after
-// printing why not.
+// added when the name lacks it), reads it into the control text's load area
+// (control_file_reader) and normalises it. 1 when the control text is
+// ready; 0 after printing why not.
 int load_control_file(control_text& text);
+
+// Puts the bytes of a control file into the load area as they are read: a
+// line feed that no carriage return precedes counts as CR LF (files saved on
+// this host end their lines with LF alone), and the bound of the area
+// applies to the bytes put in, so a file and its CR LF twin fill it alike.
+struct control_file_reader {
+    std::span<char> area;
+    std::size_t length = 0;  // bytes put into the area
+    bool after_cr = false;   // the last byte taken was a CR
+
+    // Takes the next bytes of the file; false once the area is full (the
+    // rest of the file is not taken).
+    bool take(std::span<const char> piece);
+};
 
 // Normalises the first `count` bytes of the load area in place: comments
 // dropped, first words upper-cased, NUL bytes dropped, a CR not followed by
-// LF drops the rest of the next line; then two NUL bytes end the text.
-void normalise_control_text(control_text& text, std::size_t count);
+// LF drops the rest of the next line; then two NUL bytes end the text. When
+// `origin` is given (as many entries as the area), origin[i] receives the
+// place in the load area that byte i of the control text came from.
+void normalise_control_text(control_text& text, std::size_t count, std::span<std::uint32_t> origin = {});

@@ -34,7 +34,8 @@
 
 class control_text {
 public:
-    static constexpr std::size_t capacity = 30000;
+    // One 64 KiB block less the two terminating NUL bytes.
+    static constexpr std::size_t capacity = 65534;
 
     // The area the loader reads the file into and normalises in place.
     std::span<char> load_area() { return std::span<char>(bytes_).first(capacity); }

@@ -75,8 +75,13 @@ int kbd_save(prm_record& record, const char* name) {
     std::array<char, 80> path{};
     text_append_max(path.data(), name, name_limit);
 
+    // A keyboard file that cannot be created is said as for KES.PRM; its
+    // "Writing file:" line has ended already.
     const dos_handle handle = file_create_staged(path.data(), attribute_normal);
-    if (handle == 0) return 0;
+    if (handle == 0) {
+        if (const char* const reason = last_dos_error.text; reason != nullptr) console_print(reason);
+        return 0;
+    }
 
     const std::span<const std::uint8_t> table = record.bytes(key_table_base, key_table_size);
     const std::uint16_t written = file_write(table.data(), static_cast<std::uint16_t>(table.size()), handle);

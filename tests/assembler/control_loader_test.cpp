@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "assembler/control_loader.h"
 #include "control_text_fixture.h"
@@ -77,6 +78,31 @@ TEST(ControlTextNormalisation, NothingOfTheRawFileStaysBehindTheText) {
     normalise(raw);
     const std::string_view cleared = whole_buffer(kes_test::test_control_text()).substr(2, raw.size());
     EXPECT_TRUE(std::all_of(cleared.begin(), cleared.end(), [](char c) { return c == '\0'; }));
+}
+
+TEST(ControlFileReader, ALoneLineFeedIsReadAsCarriageReturnAndLineFeed) {
+    const struct {
+        const char* what;
+        std::vector<std::string> pieces;
+        std::size_t room;
+        std::string area;
+        bool more;  // whether the reader would take more
+    } cases[] = {
+        {"LF lines", {"a\nb\n"}, 16, "a\r\nb\r\n", true},
+        {"CR LF stays as it is", {"a\r\nb"}, 16, "a\r\nb", true},
+        {"a lone CR stays as it is", {"a\rb\n"}, 16, "a\rb\r\n", true},
+        {"a CR at the end of a piece, its LF in the next", {"a\r", "\nb"}, 16, "a\r\nb", true},
+        {"the bound applies after the reading", {"ab\ncd"}, 5, "ab\r\nc", false},
+        {"a LF at the bound: only its CR fits", {"abc\n"}, 4, "abc\r", false},
+    };
+    for (const auto& c : cases) {
+        std::string area(c.room, '?');
+        control_file_reader reader{std::span<char>(area)};
+        bool more = true;
+        for (const auto& piece : c.pieces) more = reader.take(piece);
+        EXPECT_EQ(area.substr(0, reader.length), c.area) << c.what;
+        EXPECT_EQ(more, c.more) << c.what;
+    }
 }
 
 }  // namespace

@@ -51,10 +51,9 @@ struct parsed_record : ::testing::Test {
     void parse(const std::string& file) {
         std::fill(image.begin(), image.end(), std::uint8_t{0});
         text().clear();
-        const std::span<char> area = text().load_area();
-        const std::size_t count = std::min(file.size(), area.size());
-        std::copy_n(file.begin(), count, area.begin());
-        normalise_control_text(text(), count);
+        control_file_reader reader{text().load_area()};
+        reader.take(file);
+        normalise_control_text(text(), reader.length);
         parse_control_text(text(), record);
     }
     // The same with a first line of comment, so every setting line is read.

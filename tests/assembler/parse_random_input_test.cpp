@@ -127,6 +127,29 @@ TEST_F(random_input, NothingOutsideTheRecordAndNoKeywordlessByteChanges) {
     }
 }
 
+// A file with LF line ends assembles exactly as its CR LF twin, also when
+// it is longer than the control text holds.
+TEST_F(random_input, LineFeedFilesGiveTheRecordOfTheirCarriageReturnTwins) {
+    const std::vector<std::string> words = vocabulary();
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        std::mt19937 random(seed);
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::string twin = random_lines(random, words, seed % 2 ? 20000 : 70000);
+        std::string line_feeds;
+        for (std::size_t at = 0; at < twin.size(); ++at) {
+            if (twin.compare(at, 2, "\r\n") == 0) continue;  // the LF that follows is kept
+            line_feeds += twin[at];
+        }
+        ASSERT_NE(line_feeds.size(), twin.size());
+        parse(twin);
+        const std::vector<std::uint8_t> expected(image.begin(), image.end());
+        const std::string expected_text(text().view());
+        parse(line_feeds);
+        EXPECT_EQ(text().view(), expected_text);
+        EXPECT_TRUE(std::equal(image.begin(), image.end(), expected.begin()));
+    }
+}
+
 TEST_F(random_input, KeywordsAtTheVeryEndOfAFullText) {
     const struct {
         const char* what;

@@ -87,6 +87,15 @@ TEST_F(cfgc_write_failure, FullDiskKeepsTheOldKeyTable) {
     EXPECT_EQ(read_file(dir + "/KES.PRM").size(), 43744u);
 }
 
+TEST_F(cfgc_write_failure, KeyTableThatCannotBeCreatedIsReportedAndTheRecordWritten) {
+    ASSERT_EQ(chmod((dir + "/KES_DEF.KBD").c_str(), 0444), 0);
+    EXPECT_EQ(cfgc(""), reading + keyboard + "Access Denied");
+    EXPECT_EQ(read_file(dir + "/KES_DEF.KBD"), old_kbd);
+    EXPECT_EQ(read_file(dir + "/KES.PRM").size(), 43744u);
+    ASSERT_EQ(chmod((dir + "/KES_DEF.KBD").c_str(), 0644), 0);
+    EXPECT_EQ(cfgc("open:KES_DEF.KBD:EROFS"), reading + keyboard + "Disk Write-Protected");
+}
+
 TEST_F(cfgc_write_failure, SuccessReplacesBothOldFiles) {
     const std::string out = cfgc("");
     EXPECT_EQ(out, reading + keyboard);

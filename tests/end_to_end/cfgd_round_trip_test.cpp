@@ -5,9 +5,11 @@
 // sections).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "common/test_support.h"
+#include "record/golden.h"
 
 namespace {
 
@@ -99,6 +101,45 @@ TEST_F(cfgd_round_trip, FieldsCarryOverAndTheOthersDifferExactlyAsDescribed) {
     put(expected, 28024, std::string("<Send>^A\0", 9));             // and byte 1 as "^A"
     EXPECT_TRUE(second == expected) << first_difference(second, expected);
     EXPECT_EQ(read_file(dir + "/KES_DEF.KBD"), second.substr(7954, 11120));
+}
+
+// A record whose every text field and key slot is full writes a control
+// file far longer than 30000 bytes; all of it is read back.
+TEST_F(cfgd_round_trip, AControlFileOfMoreThanThirtyThousandBytesComesBackWhole) {
+    write_file(dir + "/EMPTY.CTL", "");
+    std::string record = assemble("EMPTY");
+    ASSERT_EQ(record.size(), 43744u);
+    std::string expected = record;
+    std::size_t filled = 0;
+    const auto fill = [&](std::size_t offset, std::size_t width, bool read_back) {
+        std::string text(std::min<std::size_t>(width - 1, 79), '\0');
+        for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>('a' + (offset + i) % 26);
+        put(record, offset, text);
+        if (read_back) put(expected, offset, text);
+        ++filled;
+    };
+    for (const auto& row : golden::columns("text_fields.txt")) {
+        const std::size_t offset = std::stoul(row[0]);
+        const bool directory = offset >= 19074 && offset < 19704;
+        if (row[2] == "-" || directory || row[2] == "IEMSI_Requests") continue;
+        // An auto answer sub-string is caret-translated, which keeps 19 characters.
+        const std::size_t width = row[2].starts_with("AutoAnswer_") ? 20 : std::stoul(row[1]);
+        fill(offset, width, row[3] != "-");
+    }
+    // Four keys are read under other names than the ones written.
+    const auto upper = [](std::string word) {
+        for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return word;
+    };
+    for (const auto& row : golden::columns("key_keywords.txt"))
+        fill(std::stoul(row[1]), 80, upper(row[2]) == upper(row[3]));
+    ASSERT_GT(filled, 300u);
+    write_file(dir + "/KES.PRM", record);
+
+    disassemble();
+    EXPECT_GT(read_file(dir + "/KES.CTL").size(), 30000u);
+    const std::string second = assemble("KES");
+    EXPECT_TRUE(second == expected) << first_difference(second, expected);
 }
 
 }  // namespace
