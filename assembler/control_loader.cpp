@@ -32,13 +32,18 @@ std::size_t read_control_file(dos_handle handle, std::span<char> area) {
 }  // namespace
 
 bool control_file_reader::take(std::span<const char> piece) {
+    const auto put = [this](char byte) {
+        if (!from.empty()) from[length] = static_cast<std::uint32_t>(taken);
+        area[length++] = byte;
+    };
     for (const char byte : piece) {
         if (byte == '\n' && !after_cr) {
             if (length == area.size()) return false;
-            area[length++] = '\r';
+            put('\r');
         }
         if (length == area.size()) return false;
-        area[length++] = byte;
+        put(byte);
+        ++taken;
         after_cr = byte == '\r';
     }
     return length < area.size();

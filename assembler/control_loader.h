@@ -19,7 +19,9 @@ int load_control_file(control_text& text);
 // applies to the bytes put in, so a file and its CR LF twin fill it alike.
 struct control_file_reader {
     std::span<char> area;
+    std::span<std::uint32_t> from = {};  // when given: for each byte put in, its place in the file
     std::size_t length = 0;  // bytes put into the area
+    std::size_t taken = 0;   // bytes of the file taken
     bool after_cr = false;   // the last byte taken was a CR
 
     // Takes the next bytes of the file; false once the area is full (the

@@ -36,23 +36,35 @@ control_value control_text::find_line_value(std::string_view keyword) const {
     if (length < pattern.size() - 1) pattern[length++] = ' ';
 
     control_value value;
-    if (const auto found = view().find(std::string_view(pattern.data(), length)); found != std::string_view::npos)
-        copy_value(value, bytes_.data() + found + length);
+    const auto found = view().find(std::string_view(pattern.data(), length));
+    if (found == std::string_view::npos) {
+        tell(lookup_kind::line, keyword, std::nullopt);
+        return value;
+    }
+    tell(lookup_kind::line, keyword, found + 2);
+    copy_value(value, bytes_.data() + found + length);
     return value;
 }
 
 std::optional<std::size_t> control_text::find_nocase(std::string_view word) const {
     const char* const found = find_text_nocase(bytes_.data(), word);
-    if (found == nullptr) return std::nullopt;
+    if (found == nullptr) {
+        tell(lookup_kind::nocase, word, std::nullopt);
+        return std::nullopt;
+    }
+    tell(lookup_kind::nocase, word, static_cast<std::size_t>(found - bytes_.data()));
     return static_cast<std::size_t>(found - bytes_.data());
 }
 
 std::optional<std::size_t> control_text::find_exact(std::string_view word) const {
     // As text_find: nothing is found in an empty text, an empty word is found
     // at the start of any other.
-    if (length_ == 0) return std::nullopt;
-    const std::size_t found = view().find(word);
-    if (found == std::string_view::npos) return std::nullopt;
+    const std::size_t found = length_ == 0 ? std::string_view::npos : view().find(word);
+    if (found == std::string_view::npos) {
+        tell(lookup_kind::exact, word, std::nullopt);
+        return std::nullopt;
+    }
+    tell(lookup_kind::exact, word, found);
     return found;
 }
 

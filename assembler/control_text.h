@@ -32,6 +32,17 @@
 
 #include "assembler/control_value.h"
 
+// Told of every lookup of the control text as it happens (the companion
+// tools watch the parse pass this way).
+enum class lookup_kind : std::uint8_t { line, nocase, exact };
+class lookup_observer {
+public:
+    virtual ~lookup_observer() = default;
+    // `found` is the position of the word in the text (for a line lookup,
+    // of the keyword after its CR LF); none when it was not found.
+    virtual void looked_up(lookup_kind kind, std::string_view word, std::optional<std::size_t> found) = 0;
+};
+
 class control_text {
 public:
     // One 64 KiB block less the two terminating NUL bytes.
@@ -61,7 +72,15 @@ public:
     // Upper-cases the whole text (the end-marker check does this last).
     void upper_case();
 
+    // Every lookup from now on is told to `observer` (nullptr: to none).
+    void observe(lookup_observer* observer) { observer_ = observer; }
+
 private:
+    void tell(lookup_kind kind, std::string_view word, std::optional<std::size_t> found) const {
+        if (observer_ != nullptr) observer_->looked_up(kind, word, found);
+    }
+
     std::array<char, capacity + 2> bytes_{};
     std::size_t length_ = 0;
+    lookup_observer* observer_ = nullptr;
 };

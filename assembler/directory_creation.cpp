@@ -18,6 +18,16 @@ constexpr std::size_t checked_length = 68;  // characters of a field that are te
 
 bool is_separator(char byte) { return byte == '\\' || byte == '/'; }
 
+// The text of a directory field, at most checked_length characters.
+std::array<char, checked_length + 1> field_path(const prm_record& record, const text_field& field) {
+    std::array<char, checked_length + 1> path{};
+    const std::string_view text = record.text(field.offset, std::min<std::size_t>(checked_length, field.width));
+    std::copy(text.begin(), text.end(), path.begin());
+    return path;
+}
+
+}  // namespace
+
 // Changes to the path and back. A drive the path names keeps its own
 // current directory too.
 bool directory_exists(const char* path) {
@@ -30,16 +40,6 @@ bool directory_exists(const char* path) {
     }
     return dir_change(path) != nullptr;
 }
-
-// The text of a directory field, at most checked_length characters.
-std::array<char, checked_length + 1> field_path(const prm_record& record, const text_field& field) {
-    std::array<char, checked_length + 1> path{};
-    const std::string_view text = record.text(field.offset, std::min<std::size_t>(checked_length, field.width));
-    std::copy(text.begin(), text.end(), path.begin());
-    return path;
-}
-
-}  // namespace
 
 bool enter_or_make_directory(const char* path) {
     if (dir_change(path) != nullptr) return true;

@@ -11,6 +11,10 @@
 // failed walk shows is drawn through the record's box window.
 void ensure_directories(prm_record& record);
 
+// Whether the path can be entered; the current drive and directories are
+// as they were afterwards.
+bool directory_exists(const char* path);
+
 // Creates every missing level of a path. False when the current directory
 // cannot be read, the drive named before the first colon cannot be
 // selected, or the path overflows the 70-byte prefix buffer; each of these

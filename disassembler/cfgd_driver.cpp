@@ -1,13 +1,11 @@
 #include "disassembler/cfgd_driver.h"
 
-#include <iterator>
 #include <string_view>
 
-#include "disassembler/ctl_emitter.h"
+#include "disassembler/control_file_writer.h"
 #include "disassembler/ctl_file.h"
 #include "disassembler/key_poll.h"
 #include "disassembler/prm_loader.h"
-#include "disassembler/section_writers.h"
 #include "record/prm_record.h"
 #include "platform/keyboard.h"
 #include "support/console.h"
@@ -34,34 +32,10 @@ constexpr std::string_view banner =
 
 constexpr std::string_view write_label = "\r\n Write new CTL file: ";
 
-constexpr std::string_view prologue =
-    "\r\n;                         Kestrel & Utilities (Tm)"
-    "\r\n;                              1.86"
-    "\r\n;"
-    "\r\n;                       Kestrel Ascii Control File"
-    "\r\n;                  Use CFGC.EXE to compile into KES.PRM"
-    "\r\n;"
-    "\r\n; * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *"
-    "\r\n;              KES.CTL is"
-    "\r\n;                          A  Plain  Ascii  Text  File..."
-    "\r\n;                          Use  a  Plain  Ascii  Text  Editor..."
-    "\r\n; * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * * *";
-
 constexpr char answer_yes = 'Y';
 constexpr char answer_no = 'N';
 constexpr char key_enter_char = 13;
 constexpr char key_escape_char = 27;
-
-// The sections in the order of the file.
-using section_writer = void (*)(const prm_record& record, ctl_output& out);
-constexpr section_writer sections[] = {
-    write_port_setup,      write_dialing_options, write_protocol_options, write_general_options,
-    write_pointer_options, write_colour_options,  write_sub_directories,  write_modem_setup,
-    write_handshake_setup, write_auto_engage,     write_auto_log_on,      write_event_schedules,
-    write_auto_answer,     write_user_menus,      write_alt_keys,         write_ctrl_keys,
-    write_other_keys,      write_function_keys,
-};
-static_assert(std::size(sections) == 18);
 
 }  // namespace
 
@@ -83,8 +57,7 @@ void disassemble_prm() {
         const prm_record record(prm_segment);
         console_print(write_label);
         console_print(ctl_file_name);
-        write_block(ctl, prologue);
-        for (const section_writer write_section : sections) write_section(record, ctl);
+        write_control_file(record, ctl);
     }
     ctl_close(ctl);
     prm_release(prm_segment);

@@ -19,6 +19,7 @@ std::string_view text_view(const char* text) { return {text, text_length(text)};
 }  // namespace
 
 void write_keyword_line(ctl_output& out, std::string_view keyword, std::string_view value) {
+    if (out.observer != nullptr) out.observer->keyword_line(keyword, value);
     ctl_write(out, line_break);
     ctl_write(out, keyword);
     ctl_write(out, " ");
@@ -62,7 +63,10 @@ void write_escaped_line(ctl_output& out, const prm_record& record, std::string_v
     write_keyword_line(out, keyword, text_view(escaped.data()));
 }
 
-void write_block(ctl_output& out, std::string_view text) { ctl_write(out, text); }
+void write_block(ctl_output& out, std::string_view text) {
+    if (out.observer != nullptr) out.observer->block(text);
+    ctl_write(out, text);
+}
 
 void write_text_field(ctl_output& out, const prm_record& record, const text_field& field) {
     if (field.cfgd_keyword.empty()) return;

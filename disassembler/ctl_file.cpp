@@ -8,7 +8,7 @@ constexpr std::string_view not_written_text = "The file was not written";
 
 }  // namespace
 
-ctl_output ctl_create() { return {file_create_staged(ctl_file_name, attribute_normal), false, nullptr}; }
+ctl_output ctl_create() { return {file_create_staged(ctl_file_name, attribute_normal), false, nullptr, nullptr}; }
 
 void ctl_write(ctl_output& out, std::string_view bytes) {
     if (out.handle == 0 || out.failed || bytes.empty()) return;

@@ -10,11 +10,24 @@
 
 inline constexpr char ctl_file_name[] = "KES.CTL";
 
+// What the control file is made of, line by line, for a reader that wants
+// the lines rather than the bytes (the companion tools).
+class ctl_line_observer {
+public:
+    virtual ~ctl_line_observer() = default;
+    // A keyword line: the keyword (";" in front for a switch that is off)
+    // and the value as written.
+    virtual void keyword_line(std::string_view keyword, std::string_view value) = 0;
+    // A banner or comment block, with its CR LF pairs.
+    virtual void block(std::string_view text) = 0;
+};
+
 // The open control file and whether a write of it has failed.
 struct ctl_output {
     dos_handle handle = 0;          // 0 while no file is open
     bool failed = false;            // a write was refused or came out short
     const char* failure = nullptr;  // DOS error text of that write, if DOS gave one
+    ctl_line_observer* observer = nullptr;  // told of every line and block written
 };
 
 // Creates the new KES.CTL in the current directory. The output's handle is 0

@@ -15,7 +15,7 @@ dos_handle prm_container_open() { return file_open(prm_file_name, open_read_only
 prm_acceptance prm_container_accept(dos_handle handle) {
     // The whole 32-bit length counts: a file of 64 KiB or more is long enough.
     const std::uint32_t length = file_seek(handle, 0, seek_from_end);
-    if (length < prm_size) {
+    if (!prm_long_enough(length)) {
         file_close(handle);
         return {prm_accept_status::size_error, 0, 0, {}};
     }
@@ -36,7 +36,7 @@ prm_acceptance prm_container_accept(dos_handle handle) {
         mem_free(block);
         return {prm_accept_status::read_error, 0, count, read_state};
     }
-    if (bytes[prm_signature_offset] != prm_signature) {
+    if (!prm_signed(bytes.first(count))) {
         mem_free(block);
         return {prm_accept_status::bad_signature, 0, count, {}};
     }

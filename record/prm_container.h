@@ -4,11 +4,21 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "record/prm_banner.h"
+#include "record/prm_image.h"
 #include "support/dos.h"
 
 inline constexpr char prm_file_name[] = "KES.PRM";
+
+// The two tests of the acceptance: the file is at least as long as the
+// record, and the record carries the signature byte.
+constexpr bool prm_long_enough(std::uint64_t length) { return length >= prm_size; }
+inline bool prm_signed(std::span<const std::uint8_t> record) {
+    return record.size() > prm_signature_offset && record[prm_signature_offset] == prm_signature;
+}
 inline constexpr std::string_view prm_size_error_message = "\r\n\r\n\r\n\r\nPRM file SIZE error";
 
 // Opens KES.PRM by its bare name in the current directory, for reading only.

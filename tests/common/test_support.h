@@ -44,6 +44,7 @@ run_result run_program(const std::string& program, const std::vector<std::string
 
 inline std::string cfgc_path() { return KES_CFGC_PATH; }
 inline std::string cfgd_path() { return KES_CFGD_PATH; }
+inline std::string cfgi_path() { return KES_CFGI_PATH; }
 inline std::string source_dir() { return KES_SOURCE_DIR; }
 
 }  // namespace kes_test

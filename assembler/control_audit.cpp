@@ -1,0 +1,603 @@
+#include "assembler/control_audit.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "assembler/control_loader.h"
+#include "assembler/directory_creation.h"
+#include "assembler/directory_mark.h"
+#include "assembler/memory_assembly.h"
+#include "record/options_block.h"
+#include "record/text_fields.h"
+#include "support/dos.h"
+#include "support/text.h"
+
+namespace {
+
+constexpr std::uint8_t code_path_not_found = 3;
+constexpr std::uint8_t code_access_denied = 5;
+constexpr std::uint8_t code_invalid_drive = 15;
+constexpr std::size_t directory_limit = 68;  // characters of a directory field that are made
+constexpr std::size_t trigger_limit = 19;    // characters a caret translation keeps
+constexpr std::size_t scroll_back_limit = 64;
+
+std::string folded(std::string_view word) {
+    std::string result(word);
+    for (char& c : result) c = char_upper(c);
+    return result;
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The catalogue by the keywords of both programs, letters folded.
+struct keyword_index {
+    std::unordered_map<std::string, const catalogue_field*> cfgc;
+    std::unordered_map<std::string, const catalogue_field*> cfgd;
+    std::vector<std::pair<std::string, std::string_view>> all;  // folded, as spelt
+
+    keyword_index() {
+        // Suggestions use cfgd's spelling where there is one.
+        std::unordered_map<std::string, bool> spelt;
+        for (const catalogue_field& field : field_catalogue()) {
+            if (!field.cfgd_keyword.empty()) {
+                cfgd.emplace(folded(field.cfgd_keyword), &field);
+                if (spelt.emplace(folded(field.cfgd_keyword), true).second)
+                    all.emplace_back(folded(field.cfgd_keyword), field.cfgd_keyword);
+            }
+        }
+        for (const catalogue_field& field : field_catalogue()) {
+            if (!field.cfgc_keyword.empty()) {
+                cfgc.emplace(folded(field.cfgc_keyword), &field);
+                if (spelt.emplace(folded(field.cfgc_keyword), true).second)
+                    all.emplace_back(folded(field.cfgc_keyword), field.cfgc_keyword);
+            }
+        }
+    }
+    static const keyword_index& get() {
+        static const keyword_index index;
+        return index;
+    }
+    const catalogue_field* cfgc_field(const std::string& word) const {
+        const auto it = cfgc.find(word);
+        return it == cfgc.end() ? nullptr : it->second;
+    }
+    const catalogue_field* cfgd_field(const std::string& word) const {
+        const auto it = cfgd.find(word);
+        return it == cfgd.end() ? nullptr : it->second;
+    }
+};
+
+// The edit distance of two words, or `limit` + 1 when it is more than that.
+std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit) {
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return limit + 1;
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        std::size_t best = row[0];
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+            best = std::min(best, row[j]);
+        }
+        if (best > limit) return limit + 1;
+    }
+    return row[b.size()];
+}
+
+// A line of the file as the person who edits it sees it: LF, CR LF and a
+// CR alone each end a line.
+struct file_line {
+    std::size_t start;
+    std::size_t end;           // before the line end
+    bool ends_in_lone_cr;
+};
+
+std::vector<file_line> lines_of(std::span<const char> file) {
+    std::vector<file_line> lines;
+    std::size_t start = 0;
+    std::size_t at = 0;
+    while (at < file.size()) {
+        if (file[at] == '\n') {
+            lines.push_back({start, at, false});
+            start = ++at;
+        } else if (file[at] == '\r') {
+            const bool lone = at + 1 >= file.size() || file[at + 1] != '\n';
+            lines.push_back({start, at, lone});
+            at += lone ? 1 : 2;
+            start = at;
+        } else {
+            ++at;
+        }
+    }
+    if (start < file.size()) lines.push_back({start, file.size(), false});
+    return lines;
+}
+
+class auditor {
+public:
+    explicit auditor(const audit_input& input)
+        : input_(input), index_(keyword_index::get()), lines_(lines_of(input.file)) {
+        area_of_file_.assign(input.file.size(), -1);
+        for (std::size_t i = 0; i < input.read.size(); ++i)
+            if (input.read_from[i] < area_of_file_.size()) area_of_file_[input.read_from[i]] = static_cast<std::int32_t>(i);
+        text_of_area_.assign(input.read.size(), -1);
+        for (std::size_t k = 0; k < input.text.length(); ++k)
+            if (input.origin[k] < text_of_area_.size()) text_of_area_[input.origin[k]] = static_cast<std::int32_t>(k);
+        for (const lookup_event& event : input.lookups) {
+            first_lookup_.emplace(folded(event.word), &event);
+            if (event.found) found_at_.emplace(*event.found, &event);
+        }
+    }
+
+    audit_report run() {
+        for (std::size_t n = 0; n < lines_.size(); ++n) look_at_line(n);
+        check_end_marker();
+        if (input_.check_directories) check_directories();
+        std::stable_sort(report_.findings.begin(), report_.findings.end(), [](const auto& a, const auto& b) {
+            if ((a.line == 0) != (b.line == 0)) return b.line == 0;
+            return a.line < b.line;
+        });
+        return std::move(report_);
+    }
+
+private:
+    // --- places
+
+    std::optional<std::size_t> text_position(std::size_t file_position) const {
+        if (file_position >= area_of_file_.size() || area_of_file_[file_position] < 0) return std::nullopt;
+        const std::int32_t k = text_of_area_[static_cast<std::size_t>(area_of_file_[file_position])];
+        if (k < 0) return std::nullopt;
+        return static_cast<std::size_t>(k);
+    }
+    std::size_t file_position(std::size_t text_position) const {
+        return input_.read_from[input_.origin[text_position]];
+    }
+    // The index of the line that holds a file position.
+    std::size_t line_of(std::size_t position) const {
+        const auto it = std::upper_bound(lines_.begin(), lines_.end(), position,
+                                         [](std::size_t p, const file_line& line) { return p < line.start; });
+        return it == lines_.begin() ? 0 : static_cast<std::size_t>(it - lines_.begin()) - 1;
+    }
+    std::size_t column_of(std::size_t position) const { return position - lines_[line_of(position)].start + 1; }
+
+    // The keyword of a line: from its first character that is no blank up to
+    // a blank, a tab, a ";" or the line end.
+    std::string_view word_at(std::size_t position, std::size_t end) const {
+        std::size_t stop = position;
+        while (stop < end && !is_blank(input_.file[stop]) && input_.file[stop] != ';') ++stop;
+        return {input_.file.data() + position, stop - position};
+    }
+
+    // The rest of the control text's line from a position, up to its CR.
+    std::string_view text_line_rest(std::size_t position) const {
+        const std::string_view text = input_.text.view();
+        if (position >= text.size()) return {};
+        const std::size_t end = text.find('\r', position);
+        return text.substr(position, end == std::string_view::npos ? std::string_view::npos : end - position);
+    }
+    // A value as cfgc takes it from a position: leading blanks stripped
+    // unless the value is all blanks (not cut at 199 characters).
+    static std::string_view stripped(std::string_view value) {
+        const std::size_t first = value.find_first_not_of(' ');
+        return first == std::string_view::npos ? value : value.substr(first);
+    }
+
+    audit_finding& add(finding_kind kind, std::size_t n, std::size_t position, std::string_view word,
+                       const catalogue_field* field = nullptr) {
+        audit_finding finding;
+        finding.kind = kind;
+        finding.line = n + 1;
+        finding.column = position - lines_[n].start + 1;
+        finding.word = std::string(word);
+        finding.field = field;
+        report_.findings.push_back(std::move(finding));
+        return report_.findings.back();
+    }
+
+    const lookup_event* lookup_of(std::string_view keyword) const {
+        const auto it = first_lookup_.find(folded(keyword));
+        return it == first_lookup_.end() ? nullptr : it->second;
+    }
+
+    // Where a lookup found a keyword that a line holds.
+    void describe_place(audit_finding& finding, std::size_t found, std::string_view keyword) const {
+        const std::size_t position = file_position(found);
+        const std::size_t n = line_of(position);
+        finding.other_line = n + 1;
+        const file_line& line = lines_[n];
+        std::size_t first = line.start;
+        while (first < line.end && is_blank(input_.file[first])) ++first;
+        const std::string_view word = word_at(first, line.end);
+        if (position >= first && position < first + word.size()) {
+            const bool same = position == first && folded(word) == folded(keyword);
+            finding.place = same ? shadow_place::same_keyword : shadow_place::inside_keyword;
+        } else {
+            finding.place = shadow_place::inside_value;
+        }
+        finding.place_word = std::string(word);
+    }
+
+    // --- the lines
+
+    void look_at_line(std::size_t n) {
+        const file_line& line = lines_[n];
+        std::size_t first = line.start;
+        while (first < line.end && is_blank(input_.file[first])) ++first;
+        if (first == line.end) return;
+        if (input_.file[first] == ';') {
+            if (first == line.start && first + 1 < line.end) look_at_off_form(n, first);
+            return;
+        }
+        const std::string_view word = word_at(first, line.end);
+        if (word.empty()) return;
+        ++report_.candidate_lines;
+
+        if (first >= input_.taken) {
+            audit_finding& finding = add(finding_kind::past_end, n, first, word);
+            finding.other_line = line_of(input_.taken) + 1;
+            finding.other_column = column_of(input_.taken);
+            return;
+        }
+        const std::optional<std::size_t> at = text_position(first);
+        if (!at) {
+            if (n > 0 && lines_[n - 1].ends_in_lone_cr) {
+                audit_finding& finding = add(finding_kind::lone_cr, n, first, word);
+                finding.other_line = n;
+            }
+            return;
+        }
+        const std::string folded_word = folded(word);
+        if (const catalogue_field* field = index_.cfgc_field(folded_word)) {
+            look_at_read_keyword(n, first, *at, word, *field);
+            return;
+        }
+        if (const catalogue_field* field = index_.cfgd_field(folded_word)) {
+            audit_finding& finding =
+                add(field->cfgc_keyword.empty() ? finding_kind::not_read : finding_kind::other_name, n, first, word, field);
+            finding.other = std::string(field->cfgc_keyword);
+            return;
+        }
+        // A word no table names may still begin with a keyword that a lookup
+        // found right there: the line is read as that keyword.
+        if (const auto here = found_at_.find(*at); here != found_at_.end()) {
+            const catalogue_field* field = index_.cfgc_field(folded(here->second->word));
+            report_.read.push_back({n + 1, first - line.start + 1, std::string(word), field});
+            return;
+        }
+        audit_finding& finding = add(finding_kind::unknown, n, first, word);
+        finding.other = std::string(nearest_keyword(folded_word));
+    }
+
+    static bool is_switch_reading(field_reading reading) {
+        return reading == field_reading::exact_flag || reading == field_reading::nocase_flag ||
+               reading == field_reading::window_general_flag;
+    }
+
+    void look_at_read_keyword(std::size_t n, std::size_t first, std::size_t at, std::string_view word,
+                              const catalogue_field& field) {
+        const lookup_event* event = lookup_of(field.cfgc_keyword);
+        const bool leading = first > lines_[n].start;
+        if (event != nullptr && is_switch_reading(field.reading) && event->found) {
+            report_.read.push_back({n + 1, first - lines_[n].start + 1, std::string(word), &field});
+            return;
+        }
+        if (event != nullptr && event->found == at) {
+            check_value(n, first, at, word, field, *event);
+            return;
+        }
+        const bool line_lookup = event == nullptr || event->kind == lookup_kind::line;
+        if (line_lookup && n == 0 && !leading) {
+            add(finding_kind::first_line, n, first, word, &field);
+            return;
+        }
+        if (leading && (line_lookup || event->kind == lookup_kind::exact)) {
+            add(finding_kind::hidden, n, first, word, &field).written = std::string(1, input_.file[lines_[n].start]);
+            return;
+        }
+        const std::size_t after = first + word.size();
+        if (line_lookup && after < lines_[n].end && input_.file[after] == '\t') {
+            add(finding_kind::hidden, n, first, word, &field).written = "\t";
+            return;
+        }
+        if (event != nullptr && event->found) {
+            audit_finding& finding = add(finding_kind::shadowed, n, first, word, &field);
+            describe_place(finding, *event->found, field.cfgc_keyword);
+            return;
+        }
+        // Not found and nothing on the line says why: nothing is taken from it.
+        if (line_lookup && (after >= lines_[n].end || input_.file[after] != ' ')) return;
+        add(finding_kind::hidden, n, first, word, &field);
+    }
+
+    // The number a value writes, without the 16-bit wrap; none when it has
+    // no digit where one is expected.
+    static std::optional<long long> written_number(std::string_view value) {
+        std::size_t at = 0;
+        while (at < value.size() && is_blank(value[at])) ++at;
+        bool negative = false;
+        if (at < value.size() && (value[at] == '+' || value[at] == '-')) negative = value[at++] == '-';
+        if (at >= value.size() || value[at] < '0' || value[at] > '9') return std::nullopt;
+        long long number = 0;
+        for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at)
+            number = std::min(number * 10 + (value[at] - '0'), 10'000'000'000LL);
+        return negative ? -number : number;
+    }
+
+    // A line whose keyword the lookup found right there: is it stored as written?
+    void check_value(std::size_t n, std::size_t first, std::size_t at, std::string_view word,
+                     const catalogue_field& field, const lookup_event& event) {
+        const std::size_t after = at + field.cfgc_keyword.size();
+        const std::string_view line_value = stripped(text_line_rest(after + 1));
+        const auto finding_here = [&](finding_kind kind, std::string_view written) -> audit_finding& {
+            audit_finding& finding = add(kind, n, first, word, &field);
+            finding.written = std::string(written);
+            return finding;
+        };
+        // A number is read as written when the field holds exactly it; an
+        // empty value is no number written.
+        const auto number_not_as_written = [&](std::string_view written, long long most) {
+            const auto number = written_number(written);
+            if (!number) return !written.empty();
+            const long long stored = field.encoding == field_encoding::word ? input_.record.word(field.offset)
+                                                                            : input_.record.byte(field.offset);
+            return *number < 0 || *number > most || *number != stored;
+        };
+        const auto check_number = [&](std::string_view written, long long most) {
+            const bool off = number_not_as_written(written, most);
+            if (off) finding_here(finding_kind::range, written).number = written_number(written);
+            return off;
+        };
+        bool found = false;
+        switch (field.reading) {
+            case field_reading::line_text:
+            case field_reading::line_menu_title:
+            case field_reading::line_file_name: {
+                const std::string_view stored = input_.record.text(field.offset, field.width);
+                if (line_value.size() > stored.size() && line_value.starts_with(stored)) {
+                    audit_finding& finding = finding_here(finding_kind::cut, line_value);
+                    finding.kept = std::string(stored);
+                    finding.limit = stored.size();
+                    found = true;
+                }
+                break;
+            }
+            case field_reading::line_trigger: {
+                std::size_t characters = 0;
+                std::size_t kept_bytes = 0;
+                for (std::size_t i = 0; i < line_value.size(); ++i) {
+                    if (line_value[i] == '^' && ++i >= line_value.size()) break;
+                    if (++characters == trigger_limit) kept_bytes = i + 1;
+                }
+                if (characters > trigger_limit) {
+                    audit_finding& finding = finding_here(finding_kind::cut, line_value);
+                    finding.kept = std::string(line_value.substr(0, kept_bytes));
+                    finding.limit = trigger_limit;
+                    found = true;
+                }
+                break;
+            }
+            case field_reading::line_directory: {
+                std::string_view written = line_value;
+                if (written.ends_with('\\')) written.remove_suffix(1);
+                const std::string_view stored = input_.record.text(field.offset, field.width);
+                if (!stored.ends_with(written)) {
+                    audit_finding& finding = finding_here(finding_kind::cut, line_value);
+                    finding.kept = std::string(stored);
+                    finding.limit = stored.size();
+                    found = true;
+                }
+                break;
+            }
+            case field_reading::line_port: {
+                const std::string_view written = line_value.substr(0, line_value.find_last_not_of(' ') + 1);
+                if (written.size() != 1 || written[0] < '1' || written[0] > '4') {
+                    finding_here(finding_kind::range, written);
+                    found = true;
+                }
+                break;
+            }
+            case field_reading::line_word:
+                found = check_number(line_value, 65535);
+                break;
+            case field_reading::nocase_byte:
+            case field_reading::window_general_byte:
+                found = check_number(stripped(text_line_rest(after)), 255);
+                break;
+            case field_reading::exact_byte:
+                found = check_number(text_line_rest(after + 1), 255);
+                break;
+            case field_reading::exact_word_max_64:
+                found = check_number(text_line_rest(after + 1), static_cast<long long>(scroll_back_limit));
+                break;
+            case field_reading::nocase_baud: {
+                const std::string_view written = stripped(text_line_rest(after));
+                if (written != baud_speed(input_.record.byte(field.offset))) {
+                    finding_here(finding_kind::baud, written);
+                    found = true;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        (void)event;
+        if (!found) report_.read.push_back({n + 1, first - lines_[n].start + 1, std::string(word), &field});
+    }
+
+    // A comment ";Keyword" right at the start of a line: how cfgd writes a
+    // switch that is off. Reported when the record has the switch on all the
+    // same.
+    void look_at_off_form(std::size_t n, std::size_t semicolon) {
+        const std::string_view word = word_at(semicolon + 1, lines_[n].end);
+        if (word.empty()) return;
+        const std::string folded_word = folded(word);
+        const catalogue_field* field = index_.cfgd_field(folded_word);
+        if (field == nullptr) field = index_.cfgc_field(folded_word);
+        if (field == nullptr || field->encoding == field_encoding::text) return;
+        if (field->format != value_format::toggle && !is_switch_reading(field->reading)) return;
+        ++report_.candidate_lines;
+        if (semicolon >= input_.taken || input_.record.byte(field->offset) == 0) return;
+
+        const lookup_event* event = field->cfgc_keyword.empty() ? nullptr : lookup_of(field->cfgc_keyword);
+        const bool default_on = field->default_number != 0 && field->reading != field_reading::window_general_flag;
+        if (event != nullptr && event->found && !default_on) {
+            audit_finding& finding = add(finding_kind::shadowed, n, semicolon, word, field);
+            describe_place(finding, *event->found, field->cfgc_keyword);
+            finding.written = "off";
+            return;
+        }
+        audit_finding& finding = add(finding_kind::not_read, n, semicolon, word, field);
+        if (event != nullptr && event->found) describe_place(finding, *event->found, field->cfgc_keyword);
+        finding.written = "off";
+        finding.other = std::string(field->cfgc_keyword);
+    }
+
+    std::string_view nearest_keyword(const std::string& word) {
+        if (const auto it = nearest_.find(word); it != nearest_.end()) return it->second;
+        const std::size_t limit = word.size() < 4 ? 1 : 2;
+        std::size_t best = limit + 1;
+        std::string_view nearest;
+        for (const auto& [candidate, spelt] : index_.all) {
+            const std::size_t distance = edit_distance(word, candidate, std::min(limit, best));
+            if (distance < best) {
+                best = distance;
+                nearest = spelt;
+            }
+        }
+        return nearest_.emplace(word, nearest).first->second;
+    }
+
+    // --- the file as a whole
+
+    void check_end_marker() {
+        static constexpr std::string_view marker = "<ENDKESTREL>";
+        const std::string_view text = input_.text.view();
+        const auto found = std::search(text.begin(), text.end(), marker.begin(), marker.end(),
+                                       [](char a, char b) { return char_upper(a) == b; });
+        if (found != text.end()) return;
+        audit_finding finding;
+        finding.kind = finding_kind::end_marker;
+        report_.findings.push_back(finding);
+    }
+
+    // Why making the directory would fail: its DOS error code, or 0 when
+    // cfgc would make it. Looks, never makes.
+    static std::uint8_t why_not_made(const std::string& path) {
+        directory_mark mark;
+        if (!mark.held()) return code_path_not_found;
+        if (const auto colon = path.find(':'); colon != std::string::npos && colon > 0) {
+            if (drive_select(static_cast<std::uint8_t>(char_upper(path[colon - 1]) - 'A')) == 0) return code_invalid_drive;
+            mark.note_named_drive();
+        }
+        const auto in_the_way = [](const std::string& prefix) {
+            const dos_handle handle = file_open(prefix.c_str(), open_read_only);
+            file_close(handle);
+            return handle != 0;
+        };
+        for (std::size_t at = 0; at <= path.size(); ++at) {
+            if (at < path.size() && path[at] != '\\' && path[at] != '/') continue;
+            const std::string prefix = path.substr(0, at);
+            if (prefix.empty() || (prefix.size() == 2 && prefix[1] == ':')) continue;
+            if (dir_change(prefix.c_str()) != nullptr) {
+                mark.return_to_base();
+                continue;
+            }
+            // The first level that is missing: made unless a file has its name.
+            if (in_the_way(prefix)) return at == path.size() ? code_access_denied : code_path_not_found;
+            return 0;
+        }
+        return 0;
+    }
+
+    void check_directories() {
+        for (std::size_t i = 0; i < directory_fields.size(); ++i) {
+            const text_field& row = directory_fields[i];
+            const std::string path(input_.record.text(row.offset, directory_limit));
+            if (path.empty() || directory_exists(path.c_str())) continue;
+            audit_finding finding;
+            finding.kind = finding_kind::dir;
+            finding.path = path;
+            finding.dos_code = why_not_made(path);
+            finding.field = index_.cfgd_field(folded(row.cfgd_keyword));
+            if (const lookup_event* event = row.cfgc_keyword.empty() ? nullptr : lookup_of(row.cfgc_keyword);
+                event != nullptr && event->found) {
+                const std::size_t position = file_position(*event->found);
+                finding.line = line_of(position) + 1;
+                finding.column = column_of(position);
+                finding.word = std::string(word_at(position, lines_[finding.line - 1].end));
+            }
+            report_.findings.push_back(std::move(finding));
+        }
+    }
+
+    const audit_input& input_;
+    const keyword_index& index_;
+    std::vector<file_line> lines_;
+    std::vector<std::int32_t> area_of_file_;
+    std::vector<std::int32_t> text_of_area_;
+    std::unordered_map<std::string, const lookup_event*> first_lookup_;
+    std::unordered_map<std::size_t, const lookup_event*> found_at_;
+    std::unordered_map<std::string, std::string_view> nearest_;
+    audit_report report_;
+};
+
+}  // namespace
+
+std::string_view finding_kind_name(finding_kind kind) {
+    switch (kind) {
+        case finding_kind::unknown: return "unknown";
+        case finding_kind::not_read: return "not-read";
+        case finding_kind::other_name: return "other-name";
+        case finding_kind::shadowed: return "shadowed";
+        case finding_kind::hidden: return "hidden";
+        case finding_kind::first_line: return "first-line";
+        case finding_kind::past_end: return "past-end";
+        case finding_kind::lone_cr: return "lone-cr";
+        case finding_kind::range: return "range";
+        case finding_kind::baud: return "baud";
+        case finding_kind::cut: return "cut";
+        case finding_kind::end_marker: return "end-marker";
+        case finding_kind::dir: return "dir";
+    }
+    return "?";
+}
+
+std::size_t audit_report::lines_not_read_as_written() const {
+    std::vector<std::size_t> lines;
+    for (const audit_finding& finding : findings)
+        if (finding.line != 0 && finding.kind != finding_kind::dir && finding.kind != finding_kind::end_marker)
+            lines.push_back(finding.line);
+    std::sort(lines.begin(), lines.end());
+    return static_cast<std::size_t>(std::unique(lines.begin(), lines.end()) - lines.begin());
+}
+
+void lookup_log::looked_up(lookup_kind kind, std::string_view word, std::optional<std::size_t> found) {
+    events_.push_back({kind, std::string(word), found});
+}
+
+audit_report audit_control_file(const audit_input& input) { return auditor(input).run(); }
+
+void run_control_audit(std::span<const char> file, control_audit& audit, bool check_directories) {
+    audit.read.assign(control_text::capacity, '\0');
+    audit.read_from.assign(control_text::capacity, 0);
+    control_file_reader reader{audit.read, audit.read_from};
+    reader.take(file);
+    audit.read.resize(reader.length);
+    audit.read_from.resize(reader.length);
+    audit.taken = reader.taken;
+
+    audit.origin.assign(control_text::capacity, 0);
+    audit.block.assign(prm_assembler_block, 0);
+    prm_record record(std::span<std::uint8_t>(audit.block));
+    audit.text.observe(&audit.lookups);
+    assemble_in_memory(file, audit.text, record, audit.origin);
+    audit.text.observe(nullptr);
+
+    const audit_input input{file, audit.read, audit.read_from, audit.taken, audit.text,
+                            audit.origin, record, audit.lookups.events(), check_directories};
+    audit.report = audit_control_file(input);
+}

@@ -1,0 +1,215 @@
+// cfgi check: what cfgc does with every line of a control file.
+#include "inspector/commands.h"
+
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "assembler/control_audit.h"
+#include "inspector/exit_status.h"
+#include "inspector/field_values.h"
+#include "inspector/output_style.h"
+#include "inspector/record_source.h"
+#include "record/options_block.h"
+#include "record/window_record.h"
+#include "support/dos.h"
+
+namespace {
+
+struct check_options {
+    std::string file = "KES.CTL";
+    bool json = false;
+    bool verbose = false;
+};
+
+std::string window_name(std::uint8_t window) {
+    if (window == window_fon) return "Fon";
+    if (window == window_dial) return "Dial";
+    return "general";
+}
+
+// The keyword of record 0 that a Fon or Dial field without a keyword of its
+// own follows.
+std::string_view general_keyword(const catalogue_field& field) {
+    const std::size_t byte = field.offset - window_offset(*field.window);
+    for (const window_field& row : window_fields)
+        if (row.byte == byte) return row.general;
+    return field.name();
+}
+
+std::string where(const audit_finding& finding) {
+    const std::string line = "line " + std::to_string(finding.other_line);
+    switch (finding.place) {
+        case shadow_place::same_keyword: return "an earlier " + finding.place_word + " line (" + line + ")";
+        case shadow_place::inside_keyword: return "inside " + finding.place_word + " on " + line;
+        case shadow_place::inside_value: return "inside the value of " + finding.place_word + " on " + line;
+    }
+    return line;
+}
+
+std::string message_of(const audit_finding& finding, const prm_record& record) {
+    const catalogue_field* field = finding.field;
+    const std::string& word = finding.word;
+    const std::string stored = field != nullptr ? field_value(*field, record, true) : std::string();
+    const std::string keyword = field != nullptr && !field->cfgc_keyword.empty() ? std::string(field->cfgc_keyword) : word;
+    switch (finding.kind) {
+        case finding_kind::unknown:
+            return "no program knows " + word + (finding.other.empty() ? "" : "; did you mean " + finding.other + "?");
+        case finding_kind::not_read:
+            if (field != nullptr && field->window && field->cfgc_keyword.empty())
+                return "cfgc does not read " + word + "; the " + window_name(*field->window) + " window takes " +
+                       std::string(general_keyword(*field)) + "'s setting (" + stored + ")";
+            if (finding.written == "off") {
+                std::string text = finding.other.empty()
+                                       ? "cfgc does not read " + word
+                                       : "cfgc cannot switch " + word + " off (it only ever sets " + finding.other + " on";
+                if (!finding.other.empty())
+                    text += finding.other_line != 0 ? ", and finds it " + where(finding) + ")" : ")";
+                return text + "; KES.PRM keeps it on";
+            }
+            return "cfgc does not read " + word + "; KES.PRM keeps " + stored;
+        case finding_kind::other_name:
+            return "cfgc reads this setting as " + finding.other + ", not as " + word + "; this line is not read";
+        case finding_kind::shadowed:
+            if (finding.written == "off")
+                return word + " is on all the same: cfgc finds " + keyword + " " + where(finding);
+            return "cfgc takes " + keyword + " from " + where(finding) + ", not from this line";
+        case finding_kind::hidden:
+            if (finding.column > 1)
+                return std::string("the line begins with a ") + (finding.written == "\t" ? "tab" : "blank") +
+                       ", so cfgc does not find " + word + " here";
+            if (finding.written == "\t") return "a tab follows " + word + "; cfgc finds it only with a blank after it";
+            return "cfgc does not find " + word + " here";
+        case finding_kind::first_line:
+            return "cfgc never reads " + word + " on the first line; put a comment line first";
+        case finding_kind::past_end:
+            return "beyond the " + std::to_string(control_text::capacity) + " bytes cfgc reads (reading stops at line " +
+                   std::to_string(finding.other_line) + ", column " + std::to_string(finding.other_column) + ")";
+        case finding_kind::lone_cr:
+            return "not read: line " + std::to_string(finding.other_line) +
+                   " ends in a CR without LF, and cfgc drops the line after such a CR";
+        case finding_kind::range: {
+            if (field != nullptr && field->reading == field_reading::line_port)
+                return "Port takes 1 to 4 (only the first character counts); KES.PRM gets " + stored;
+            if (field != nullptr && field->reading == field_reading::exact_word_max_64)
+                return word + " takes at most 64; KES.PRM gets " + stored;
+            const std::string written = "\"" + finding.written + "\"";
+            if (!finding.number) return written + " is not a number; KES.PRM gets " + stored;
+            const bool word_field = field != nullptr && field->encoding == field_encoding::word;
+            const long long most = word_field ? 65535 : 255;
+            if (*finding.number < 0 || *finding.number > most)
+                return written + std::string(" does not fit ") + (word_field ? "a word (0 to 65535)" : "a byte (0 to 255)") +
+                       "; KES.PRM gets " + stored;
+            if (field != nullptr && field->reading == field_reading::window_general_byte)
+                return written + " leaves the built-in value (a window colour of 0 means no change); KES.PRM gets " + stored;
+            return written + " is not stored as written; KES.PRM gets " + stored;
+        }
+        case finding_kind::baud: {
+            const std::string speed = field != nullptr ? field_value(*field, record) : std::string();
+            if (finding.written.find(speed) != std::string::npos)
+                return "\"" + finding.written + "\" is no speed of the table; cfgc takes " + speed + " from it";
+            return "no speed of the table in \"" + finding.written + "\"; KES.PRM keeps " + speed;
+        }
+        case finding_kind::cut:
+            if (field != nullptr && field->reading == field_reading::line_trigger)
+                return "caret translation keeps 19 characters: \"" + finding.kept + "\"";
+            if (field != nullptr && field->reading == field_reading::line_directory)
+                return "the path is cut at 67 characters: KES.PRM gets \"" + finding.kept + "\"";
+            return "cut to the field's " + std::to_string(finding.limit) + " characters: KES.PRM gets \"" +
+                   finding.kept + "\"";
+        case finding_kind::end_marker:
+            return "No <EndKestrel> MACRO found: cfgc warns that this .CTL file is in error";
+        case finding_kind::dir:
+            if (finding.dos_code == 0) return finding.path + " does not exist; cfgc creates it";
+            return finding.path + " does not exist and cannot be created: " +
+                   std::string(dos_error_text_of(finding.dos_code) ? dos_error_text_of(finding.dos_code) : "");
+    }
+    return {};
+}
+
+std::string read_message(const audit_read& read, const prm_record& record) {
+    if (read.field == nullptr) return read.word + " is read";
+    return read.word + " is read into " + std::string(read.field->name()) + " at offset " +
+           std::to_string(read.field->offset) + ": " + field_value(*read.field, record, true);
+}
+
+int run_check(const check_options& options) {
+    std::string why;
+    const auto file = read_host_file(options.file, why);
+    if (!file) {
+        std::cerr << "cfgi check: " << why << '\n';
+        return exit_trouble;
+    }
+    const auto audit = std::make_unique<control_audit>();
+    run_control_audit(*file, *audit);
+    const prm_record record(std::span<std::uint8_t>(audit->block));
+    const audit_report& report = audit->report;
+
+    if (options.json) {
+        nlohmann::json findings = nlohmann::json::array();
+        const auto entry = [&](std::size_t line, std::size_t column, std::string_view kind, const std::string& message) {
+            nlohmann::json item{{"file", options.file}, {"kind", kind}, {"message", message}};
+            item["line"] = line == 0 ? nlohmann::json(nullptr) : nlohmann::json(line);
+            item["column"] = line == 0 ? nlohmann::json(nullptr) : nlohmann::json(column);
+            findings.push_back(item);
+        };
+        for (const audit_finding& finding : report.findings)
+            entry(finding.line, finding.column, finding_kind_name(finding.kind), message_of(finding, record));
+        if (options.verbose)
+            for (const audit_read& read : report.read) entry(read.line, read.column, "read", read_message(read, record));
+        std::cout << findings.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        return report.findings.empty() ? exit_clean : exit_findings;
+    }
+
+    const output_style style = output_style::for_standard_output();
+    const auto place = [&](std::size_t line, std::size_t column) {
+        std::string text = options.file + ":";
+        if (line != 0) text += std::to_string(line) + ":" + std::to_string(column) + ":";
+        return style.paint(text, tint::bold);
+    };
+    // Findings and read lines in line order.
+    std::size_t next_read = 0;
+    const auto print_read_up_to = [&](std::size_t line) {
+        if (!options.verbose) return;
+        for (; next_read < report.read.size() && (line == 0 || report.read[next_read].line <= line); ++next_read) {
+            const audit_read& read = report.read[next_read];
+            std::cout << place(read.line, read.column) << ' ' << style.paint("note:", tint::cyan) << ' '
+                      << read_message(read, record) << ' ' << style.paint("[read]", tint::dim) << '\n';
+        }
+    };
+    for (const audit_finding& finding : report.findings) {
+        print_read_up_to(finding.line == 0 ? 0 : finding.line);
+        std::cout << place(finding.line, finding.column) << ' ' << style.paint("warning:", tint::magenta) << ' '
+                  << message_of(finding, record) << ' '
+                  << style.paint("[" + std::string(finding_kind_name(finding.kind)) + "]", tint::dim) << '\n';
+    }
+    print_read_up_to(0);
+
+    std::ostringstream summary;
+    summary << options.file << ": " << report.candidate_lines << (report.candidate_lines == 1 ? " line" : " lines")
+            << " looked at, ";
+    if (report.findings.empty())
+        summary << "every one read as written";
+    else
+        summary << report.findings.size() << (report.findings.size() == 1 ? " finding" : " findings") << ", "
+                << report.lines_not_read_as_written() << " not read as written";
+    std::cout << summary.str() << '\n';
+    return report.findings.empty() ? exit_clean : exit_findings;
+}
+
+}  // namespace
+
+void add_check_command(CLI::App& app, int& status) {
+    auto options = std::make_shared<check_options>();
+    CLI::App* command = app.add_subcommand(
+        "check", "Tell, for every line of a control file, what cfgc does with it: which lines it ignores and why, "
+                 "which it reads otherwise than written, and which directories it would create.");
+    command->add_option("FILE", options->file, "the control file (default KES.CTL in the current folder)");
+    command->add_flag("--json", options->json, "print the findings as one JSON array");
+    command->add_flag("--verbose,-v", options->verbose, "also list every line that is read, with its field and value");
+    command->footer(
+        "Exit status: 0 when nothing is found, 1 when something is, 2 when the file cannot be read.\n"
+        "Nothing is written: the file is assembled in memory with cfgc's own code.");
+    command->callback([options, &status] { status = run_check(*options); });
+}

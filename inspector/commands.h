@@ -1,0 +1,7 @@
+// The commands of cfgi, each added to the command line with the place where
+// it leaves the exit status.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+void add_check_command(CLI::App& app, int& status);

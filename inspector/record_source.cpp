@@ -1,0 +1,87 @@
+#include "inspector/record_source.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "assembler/control_loader.h"
+#include "assembler/memory_assembly.h"
+#include "record/prm_container.h"
+
+bool names_control_file(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string extension = path.substr(path.size() - 4);
+    for (char& c : extension) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return extension == ".CTL";
+}
+
+std::optional<std::vector<char>> read_host_file(const std::string& path, std::string& why) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        why = path + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        why = path + ": is a folder, not a file";
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        why = path + ": is not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = path + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        why = path + ": cannot be read";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+record_source assemble_control_file(const std::string& path, std::vector<char> file) {
+    record_source source;
+    source.path = path;
+    source.block.assign(prm_assembler_block, 0);
+    source.text = std::make_unique<control_text>();
+    source.origin.assign(control_text::capacity, 0);
+    prm_record record = source.record();
+    assemble_in_memory(file, *source.text, record, source.origin);
+
+    // The file as the loader put it into the control text, for positions.
+    source.file_as_read.assign(control_text::capacity, '\0');
+    control_file_reader reader{source.file_as_read};
+    reader.take(file);
+    source.file_as_read.resize(reader.length);
+    return source;
+}
+
+std::optional<record_source> load_record_source(const std::string& path, std::string& why) {
+    auto bytes = read_host_file(path, why);
+    if (!bytes) return std::nullopt;
+    if (names_control_file(path)) return assemble_control_file(path, std::move(*bytes));
+
+    if (!prm_long_enough(bytes->size())) {
+        why = path + ": " + std::to_string(bytes->size()) + " bytes, too short for a parameter record (" +
+              std::to_string(prm_size) + " bytes)";
+        return std::nullopt;
+    }
+    // cfgd reads at most its block of 49152 bytes.
+    const std::size_t kept = std::min<std::size_t>(bytes->size(), prm_loader_block);
+    record_source source;
+    source.path = path;
+    source.block.assign(prm_loader_block, 0);
+    std::copy_n(bytes->begin(), kept, source.block.begin());
+    if (!prm_signed(std::span<const std::uint8_t>(source.block).first(kept))) {
+        why = path + ": not a parameter record (no signature byte at offset " + std::to_string(prm_signature_offset) + ")";
+        return std::nullopt;
+    }
+    return source;
+}

@@ -1,0 +1,38 @@
+// The record a cfgi command looks at, from a host path: a KES.PRM as cfgd
+// accepts it, or a control file (a name ending in .CTL, in any case)
+// assembled in memory with cfgc's own code.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assembler/control_text.h"
+#include "record/prm_record.h"
+
+struct record_source {
+    std::string path;
+    std::vector<std::uint8_t> block;           // the record and the slack of its block
+    std::unique_ptr<control_text> text;        // the control text, when assembled from one
+    std::vector<std::uint32_t> origin;         // for each control-text byte, its place in the file as read
+    std::vector<char> file_as_read;            // the control file as cfgc reads it (LF read as CR LF)
+
+    bool from_control_file() const { return text != nullptr; }
+    prm_record record() { return prm_record(std::span<std::uint8_t>(block)); }
+};
+
+// Whether a host path names a control file by its extension.
+bool names_control_file(const std::string& path);
+
+// The bytes of a host file, or a message saying why it cannot be read (a
+// folder, missing, not readable).
+std::optional<std::vector<char>> read_host_file(const std::string& path, std::string& why);
+
+// Loads the record. On refusal (unreadable, a folder, too short to be a
+// record, no signature byte) nothing is returned and `why` says why.
+std::optional<record_source> load_record_source(const std::string& path, std::string& why);
+
+// Assembles control-file bytes in memory as cfgc would (no file written, no
+// directory made).
+record_source assemble_control_file(const std::string& path, std::vector<char> file);
