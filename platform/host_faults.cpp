@@ -32,14 +32,15 @@ struct errno_name {
     int value;
 };
 
-constexpr std::array<errno_name, 26> errno_names = {{
+constexpr std::array<errno_name, 29> errno_names = {{
     {"EPERM", EPERM},         {"ENOENT", ENOENT},   {"EINTR", EINTR},     {"EIO", EIO},
     {"EBADF", EBADF},         {"EAGAIN", EAGAIN},   {"ENOMEM", ENOMEM},   {"EACCES", EACCES},
     {"EEXIST", EEXIST},       {"EXDEV", EXDEV},     {"ENOTDIR", ENOTDIR}, {"EISDIR", EISDIR},
     {"EINVAL", EINVAL},       {"ENFILE", ENFILE},   {"EMFILE", EMFILE},   {"ETXTBSY", ETXTBSY},
     {"EFBIG", EFBIG},         {"ENOSPC", ENOSPC},   {"EROFS", EROFS},     {"ENAMETOOLONG", ENAMETOOLONG},
     {"ENOTEMPTY", ENOTEMPTY}, {"ELOOP", ELOOP},     {"EDQUOT", EDQUOT},   {"ENOMEDIUM", ENOMEDIUM},
-    {"EWOULDBLOCK", EWOULDBLOCK}, {"EBUSY", EBUSY},
+    {"EWOULDBLOCK", EWOULDBLOCK}, {"EBUSY", EBUSY},   {"ENOTTY", ENOTTY},   {"ENXIO", ENXIO},
+    {"ERANGE", ERANGE},
 }};
 
 bool same_letters(std::string_view a, std::string_view b) {
