@@ -46,7 +46,8 @@ std::string dos_program_path(const char* program) {
 // Standard input, output and error must be open: otherwise the first file
 // opened would take one of their numbers and console output would land in it.
 // The descriptors below `fd` are open by the time it is looked at, so the
-// lowest free one, which an open hands out, is `fd` itself.
+// lowest free one, which an open hands out, is `fd` itself. It is closed on
+// exec, as every descriptor of the layer: the programs start no other one.
 void keep_standard_descriptors() {
     constexpr const char* null_device = "/dev/null";
     for (int fd = 0; fd < 3; ++fd) {
