@@ -13,6 +13,7 @@
 #include "platform/dos_paths.h"
 #include "platform/host_calls.h"
 #include "platform/host_state.h"
+#include "platform/scope_guard.h"
 
 namespace {
 
@@ -241,28 +242,27 @@ dos_status dos_commit(std::uint16_t handle) {
     handle_entry* entry = entry_of(handle);
     if (!entry || !entry->staged) return dos_fail(dos_code::invalid_handle);
     const char* target = entry->target.c_str();
-    auto fail = [entry](std::uint8_t code) {
-        discard_staged(*entry);
-        return code;
-    };
+    // A commit that fails anywhere leaves the old file as it was.
+    scope_guard discard_on_failure([entry] { discard_staged(*entry); });
 
     // The target may have become read-only since the staged file was made.
     struct stat now;
     if (host_stat(target, &now) == 0 && (S_ISDIR(now.st_mode) || read_only_file(now))) {
-        return fail(dos_fail(dos_code::access_denied));
+        return dos_fail(dos_code::access_denied);
     }
     // The bytes are on the disk before the name points at them.
-    if (host_fsync(entry->fd, target) != 0) return fail(host_failed_once(host_op::write));
+    if (host_fsync(entry->fd, target) != 0) return host_failed_once(host_op::write);
     mode_t mode = entry->read_only ? 0444 : entry->target_mode;
     if (entry->target_existed || entry->read_only) {
         auto code = host_attempt(host_op::other, [&] { return host_fchmod(entry->fd, mode, target) == 0; });
-        if (code) return fail(code);
+        if (code) return code;
     }
     int fd = entry->fd;
     entry->fd = -1;
-    if (host_close(fd, target) != 0 && errno != EINTR) return fail(host_failed_once(host_op::write));
+    if (host_close(fd, target) != 0 && errno != EINTR) return host_failed_once(host_op::write);
     auto code = host_attempt(host_op::other, [&] { return host_rename(entry->path.c_str(), target) == 0; });
-    if (code) return fail(code);
+    if (code) return code;
+    discard_on_failure.release();
     release(*entry);
     return dos_code::success;
 }
@@ -279,10 +279,11 @@ void dos_abandon(std::uint16_t handle) {
 }
 
 void host_files_unlink_staged_now() {
-    // Called from a signal handler: only reads the table and unlinks, both
-    // safe there; the process ends right after.
+    // Called from a signal handler: only reads the handle table and unlinks
+    // through the host table's entry, both safe there (the fault table of
+    // the wrapper is not); the process ends right after.
     for (const auto& entry : handles) {
-        if (entry.open && entry.staged) ::unlink(entry.path.c_str());
+        if (entry.open && entry.staged) host_calls.unlink(entry.path.c_str());
     }
 }
 
