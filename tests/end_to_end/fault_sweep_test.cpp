@@ -181,7 +181,7 @@ TEST_P(cfgc_fault_sweep, EveryFailureEndsCleanlyAndReportsItsDosText) {
 // only) and the ones named below.
 const std::array sweep_cases = {
     sweep_case{"open", "EIO", "General failure"},
-    sweep_case{"read", "EIO", nullptr},  // a control file that cannot be read assembles as empty
+    sweep_case{"read", "EIO", "Read error"},  // the control file: nothing is assembled
     sweep_case{"write", "EIO", "Write error"},
     sweep_case{"write", "ENOSPC", "Disk full: the file was not written"},
     sweep_case{"close", "EIO", "Write error"},
