@@ -33,6 +33,8 @@ std::optional<std::size_t> read_control_file(dos_handle handle, std::span<char> 
 
 }  // namespace
 
+const char* loaded_control_file_name() { return control_file_name.data(); }
+
 bool control_file_reader::take(std::span<const char> piece) {
     const auto put = [this](char byte) {
         if (!from.empty()) from[length] = static_cast<std::uint32_t>(taken);

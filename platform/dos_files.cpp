@@ -37,10 +37,14 @@ struct handle_entry {
     bool target_existed;
     mode_t target_mode;
     bool read_only;  // the new file gets the read-only attribute
+    int terminal = -1;  // standard output or error: 1 when it is the terminal (-1: not asked yet)
 };
 
 // DOS gives a program 20 handles.
 std::array<handle_entry, 20> handles{};
+// The last byte written to the terminal through standard output or error
+// left the cursor past the start of a line.
+bool terminal_mid_line = false;
 unsigned staged_serial = 0;
 
 bool read_only_file(const struct stat& info) { return (info.st_mode & 0222) == 0; }
@@ -61,7 +65,7 @@ std::uint16_t free_handle() {
 std::uint16_t take_handle(std::uint16_t handle, int fd, std::uint8_t access, const std::string& path) {
     struct stat info;
     bool regular = host_fstat(fd, &info, path.c_str()) != 0 || S_ISREG(info.st_mode);
-    handles[handle] = handle_entry{true, fd, access, false, regular, path, false, {}, false, 0, false};
+    handles[handle] = handle_entry{true, fd, access, false, regular, path, false, {}, false, 0, false, -1};
     return handle;
 }
 
@@ -189,8 +193,14 @@ dos_result<std::uint16_t> dos_write(std::uint16_t handle, std::span<const std::u
         if (disk_full || count == 0) break;
         total += static_cast<std::size_t>(count);
     }
+    if (entry->standard && total > 0) {
+        if (entry->terminal < 0) entry->terminal = host_isatty(entry->fd, name) == 1 ? 1 : 0;
+        if (entry->terminal == 1) terminal_mid_line = buffer[total - 1] != '\n';
+    }
     return {static_cast<std::uint16_t>(total), dos_code::success};
 }
+
+bool dos_terminal_mid_line() { return terminal_mid_line; }
 
 dos_result<std::uint32_t> dos_seek(std::uint16_t handle, std::int32_t offset, std::uint8_t method) {
     handle_entry* entry = entry_of(handle);
@@ -287,6 +297,26 @@ void host_files_unlink_staged_now() {
     }
 }
 
+dos_result<std::uint16_t> dos_device_info(std::uint16_t handle) {
+    const handle_entry* entry = entry_of(handle);
+    if (entry == nullptr) return {0, dos_fail(dos_code::invalid_handle)};
+    const char* const name = entry->path.c_str();
+    if (host_isatty(entry->fd, name) == 1) return {device_is_device | device_console_in | device_console_out, dos_code::success};
+    struct stat info {};
+    if (host_fstat(entry->fd, &info, name) == 0 && !S_ISREG(info.st_mode)) return {device_is_device, dos_code::success};
+    return {0, dos_code::success};
+}
+
+std::string dos_host_name(const char* path) {
+    const auto resolved = resolve_dos_path(path);
+    if (resolved.error) return {};
+    const std::string& host = resolved.value.host;
+    std::array<char, 4096> working{};
+    if (host_getcwd(working.data(), working.size()) == nullptr) return host;
+    const std::string folder = std::string(working.data()) + (working[1] == '\0' ? "" : "/");
+    return host.compare(0, folder.size(), folder) == 0 ? host.substr(folder.size()) : host;
+}
+
 void host_files_abandon_staged() {
     for (auto& entry : handles) {
         if (entry.open && entry.staged) discard_staged(entry);
@@ -307,6 +337,7 @@ void host_files_reset() {
     // (the keyboard is read through the BIOS), and DOS's AUX and PRN (3, 4)
     // are not there.
     for (std::uint16_t h = 1; h < 3; ++h) {
-        handles[h] = handle_entry{true, h, access_both, true, false, {}, false, {}, false, 0, false};
+        handles[h] = handle_entry{true, h, access_both, true, false, {}, false, {}, false, 0, false, -1};
     }
+    terminal_mid_line = false;
 }
