@@ -197,6 +197,7 @@ const std::array sweep_cases = {
     sweep_case{"readdir", "EIO", "Read error"},
     sweep_case{"closedir", "EIO", nullptr},
     sweep_case{"realpath", "EIO", nullptr},  // the folder is kept as named
+    sweep_case{"isatty", "EIO", nullptr},    // the output is taken for no terminal
     sweep_case{"getcwd", "ENOENT", "Path Not Found"},
 };
 
