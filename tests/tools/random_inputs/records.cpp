@@ -42,25 +42,28 @@ void random_text_field(std::string& record, const field& text, random_source& ra
 
 void random_byte_field(std::string& record, const field& option, std::uint32_t baud_offset, random_source& random) {
     const std::size_t at = option.offset + random.below(option.width);
-    if (at == baud_offset && random.chance(70)) {
-        // Codes outside 1..9: 0 and 10..255.
-        record[at] = static_cast<char>(random.chance(25) ? 0 : random.between(10, 255));
+    if (at == baud_offset) {
+        // Half the codes outside 1..9: 0 and 10..255.
+        if (random.chance(50)) record[at] = static_cast<char>(random.between(1, 9));
+        else record[at] = static_cast<char>(random.chance(25) ? 0 : random.between(10, 255));
         return;
     }
-    switch (random.weighted({40, 20, 20, 20})) {
+    switch (random.weighted({30, 30, 15, 15, 10})) {
         case 0: record[at] = random.byte(); break;
-        case 1: record[at] = static_cast<char>(random.below(4)); break;
+        case 1: record[at] = static_cast<char>(random.below(16)); break;
         case 2: record[at] = static_cast<char>(0xFF); break;
-        default: record[at] = static_cast<char>(random.between(0x80, 0xFE)); break;
+        case 3: record[at] = static_cast<char>(random.between(0x80, 0xFE)); break;
+        default: record[at] = static_cast<char>(random.between(0x20, 0x7F)); break;
     }
 }
 
 void random_word_field(std::string& record, const field& word, random_source& random) {
     std::uint16_t value = 0;
-    switch (random.weighted({50, 15, 15, 20})) {
+    switch (random.weighted({40, 10, 10, 20, 20})) {
         case 0: value = static_cast<std::uint16_t>(random.between(32768, 65535)); break;  // negative as a signed word
         case 1: value = 0xFFFF; break;
         case 2: value = 0x8000; break;
+        case 3: value = static_cast<std::uint16_t>(random.below(300)); break;
         default: value = static_cast<std::uint16_t>(random.below(65536)); break;
     }
     record[word.offset] = static_cast<char>(value & 0xFF);
