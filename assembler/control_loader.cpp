@@ -1,6 +1,9 @@
 #include "assembler/control_loader.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -36,6 +39,19 @@ std::optional<std::size_t> read_control_file(dos_handle handle, std::span<char> 
 const char* loaded_control_file_name() { return control_file_name.data(); }
 
 bool control_file_reader::take(std::span<const char> piece) {
+    // Most pieces hold no line feed without its carriage return, and go in
+    // whole as they are.
+    if (from.empty() && !piece.empty() && piece.size() <= area.size() - length) {
+        std::size_t lone_feeds = piece[0] == '\n' && !after_cr;
+        for (std::size_t i = 1; i < piece.size(); ++i) lone_feeds += (piece[i] == '\n') & (piece[i - 1] != '\r');
+        if (lone_feeds == 0) {
+            std::memcpy(area.data() + length, piece.data(), piece.size());
+            length += piece.size();
+            taken += piece.size();
+            after_cr = piece.back() == '\r';
+            return length < area.size();
+        }
+    }
     const auto put = [this](char byte) {
         if (!from.empty()) from[length] = static_cast<std::uint32_t>(taken);
         area[length++] = byte;
@@ -53,11 +69,51 @@ bool control_file_reader::take(std::span<const char> piece) {
     return length < area.size();
 }
 
-void normalise_control_text(control_text& control, std::size_t count, std::span<std::uint32_t> origin) {
-    const std::span<char> area = control.load_area();
-    if (count > area.size()) count = area.size();
-    char* const text = area.data();
+namespace {
 
+// The bytes that end a run of kept bytes: CR, the comment's semicolon and
+// NUL (dropped) always; a blank too while the first word is upper-cased.
+constexpr std::array<bool, 256> run_end_table(bool in_first_word) {
+    std::array<bool, 256> ends{};
+    ends['\r'] = ends[';'] = ends['\0'] = true;
+    ends[' '] = in_first_word;
+    return ends;
+}
+constexpr std::array<bool, 256> ends_literal_run = run_end_table(false);
+constexpr std::array<bool, 256> ends_first_word_run = run_end_table(true);
+
+char fold(char byte) { return (byte >= 'a' && byte <= 'z') ? static_cast<char>(byte - ('a' - 'A')) : byte; }
+
+// Eight bytes at a time, as one word (on little-endian hosts, where the
+// first byte is the lowest): whether one of them is `byte`, and the eight
+// with a..z as A..Z.
+constexpr std::uint64_t low_bits = 0x0101010101010101u;
+constexpr std::uint64_t high_bits = 0x8080808080808080u;
+constexpr bool eight_at_a_time = std::endian::native == std::endian::little;
+
+std::uint64_t eight_bytes(const char* bytes) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, bytes, sizeof eight);
+    return eight;
+}
+
+bool holds_byte(std::uint64_t eight, unsigned char byte) {
+    const std::uint64_t differences = eight ^ (low_bits * byte);
+    return ((differences - low_bits) & ~differences & high_bits) != 0;
+}
+
+std::uint64_t fold_eight(std::uint64_t eight) {
+    const std::uint64_t low_seven = eight & ~high_bits;
+    const std::uint64_t from_a = low_seven + low_bits * (0x80 - 'a');
+    const std::uint64_t past_z = low_seven + low_bits * (0x80 - 'z' - 1);
+    const std::uint64_t small_letters = from_a & ~past_z & ~eight & high_bits;
+    return eight - (small_letters >> 2);  // 0x80 >> 2 is the 0x20 between the cases
+}
+
+// Normalises text[0, count) in place and returns the bytes kept; with
+// `noting`, origin[i] receives the place that kept byte i came from.
+template <bool noting>
+std::size_t normalise_in_place(char* const text, const std::size_t count, std::uint32_t* const origin) {
     // Normalisation only removes bytes, so the kept text is written over the
     // bytes already read.
     std::size_t read = 0;
@@ -65,12 +121,54 @@ void normalise_control_text(control_text& control, std::size_t count, std::span<
     bool literal = false;  // set by a blank: the rest of the line keeps its case
     bool comment = false;  // dropping bytes up to the next CR
     // Each kept byte at `kept`, noting where it came from.
-    const auto keep = [&](char byte, std::size_t from) {
-        if (!origin.empty()) origin[kept] = static_cast<std::uint32_t>(from);
+    const auto keep = [&](char byte, std::size_t place) {
+        if constexpr (noting) origin[kept] = static_cast<std::uint32_t>(place);
         text[kept++] = byte;
     };
+    // Eight bytes that end no run, kept at once.
+    const auto keep_eight = [&](std::uint64_t eight) {
+        if constexpr (noting)
+            for (std::size_t i = 0; i < 8; ++i) origin[kept + i] = static_cast<std::uint32_t>(read + i);
+        std::memcpy(text + kept, &eight, sizeof eight);
+        kept += 8;
+        read += 8;
+    };
     while (read < count) {
-        char byte = text[read++];
+        if (comment) {
+            const void* const carriage_return = std::memchr(text + read, '\r', count - read);
+            if (carriage_return == nullptr) break;
+            read = static_cast<std::size_t>(static_cast<const char*>(carriage_return) - text);
+        }
+        // A run of bytes kept as they are (literal) or upper-cased.
+        if (literal) {
+            if constexpr (eight_at_a_time) {
+                for (std::uint64_t eight; read + 8 <= count;) {
+                    eight = eight_bytes(text + read);
+                    if (holds_byte(eight, '\r') || holds_byte(eight, ';') || holds_byte(eight, '\0')) break;
+                    keep_eight(eight);
+                }
+            }
+            while (read < count && !ends_literal_run[static_cast<unsigned char>(text[read])]) {
+                keep(text[read], read);
+                ++read;
+            }
+        } else {
+            if constexpr (eight_at_a_time) {
+                for (std::uint64_t eight; read + 8 <= count;) {
+                    eight = eight_bytes(text + read);
+                    if (holds_byte(eight, '\r') || holds_byte(eight, ';') || holds_byte(eight, '\0') ||
+                        holds_byte(eight, ' '))
+                        break;
+                    keep_eight(fold_eight(eight));
+                }
+            }
+            while (read < count && !ends_first_word_run[static_cast<unsigned char>(text[read])]) {
+                keep(fold(text[read]), read);
+                ++read;
+            }
+        }
+        if (read == count) break;
+        const char byte = text[read++];
         if (byte == '\r') {
             literal = false;
             keep('\r', read - 1);
@@ -81,17 +179,30 @@ void normalise_control_text(control_text& control, std::size_t count, std::span<
                 if (!comment) keep('\n', read);
                 ++read;
             }
-            continue;
-        }
-        if (comment) continue;
-        if (byte == ';') {
+            // Empty lines, at once.
+            while (!comment && read + 1 < count && text[read] == '\r' && text[read + 1] == '\n') {
+                keep('\r', read);
+                keep('\n', read + 1);
+                read += 2;
+            }
+        } else if (byte == ';') {
             comment = true;
-            continue;
+        } else if (byte == ' ') {
+            literal = true;
+            keep(' ', read - 1);
         }
-        if (byte == ' ') literal = true;
-        if (!literal) byte = char_upper(byte);
-        if (byte != '\0') keep(byte, read - 1);
+        // A NUL byte is dropped.
     }
+    return kept;
+}
+
+}  // namespace
+
+void normalise_control_text(control_text& control, std::size_t count, std::span<std::uint32_t> origin) {
+    const std::span<char> area = control.load_area();
+    if (count > area.size()) count = area.size();
+    const std::size_t kept = origin.empty() ? normalise_in_place<false>(area.data(), count, nullptr)
+                                            : normalise_in_place<true>(area.data(), count, origin.data());
     // The two terminating NUL bytes; what lay behind the kept text is cleared
     // as well, so nothing of the raw file stays in the buffer.
     control.end_at(kept, count);

@@ -21,10 +21,20 @@
 //
 // Every lookup gives the first occurrence under its scan rules; a value is
 // returned to the caller, never kept in a buffer that the next lookup
-// overwrites. To get there quickly, the text keeps two aids made once when
-// it is set: a copy with its letters folded to upper case, and the starts of
-// its lines (the places after a CR LF) grouped by their first byte, so a
-// line-anchored lookup visits only the lines that can match.
+// overwrites. To get there quickly, the text keeps aids made once when it is
+// set, each in time linear in its length:
+//
+//   - a copy with its letters folded to upper case;
+//   - the places of the three folded bytes at every even place, chained in
+//     text order by a hash of the three bytes: a word of four bytes or more
+//     has its first three bytes, or the three after them, at an even place,
+//     so a search visits only the places of two chains;
+//   - the first word of every line that a blank ends, in a hash table that
+//     keeps the first line of each word, so a line lookup compares one line.
+//
+// The scan that never backs up is then run only from the last place before
+// an occurrence where it cannot be inside a partial match (the byte before
+// it is none of the word's), so it gives the occurrence it always gave.
 #pragma once
 
 #include <array>
@@ -53,7 +63,10 @@ public:
     static constexpr std::size_t capacity = 65534;
 
     // The area the loader reads the file into and normalises in place.
-    std::span<char> load_area() { return std::span<char>(bytes_).first(capacity); }
+    std::span<char> load_area() {
+        all_zero_ = false;
+        return std::span<char>(bytes_).first(capacity);
+    }
     // Ends the text after `length` bytes of the load area with the two NUL
     // bytes, and clears the area up to `used` (the bytes the file filled)
     // so nothing of the raw file stays behind the text.
@@ -84,16 +97,39 @@ private:
         if (observer_ != nullptr) observer_->looked_up(kind, word, found);
     }
 
-    // Makes the folded copy and the line index for the text as it stands.
+    // Makes the folded copy and the two indexes for the text as it stands.
     void index();
+    void index_triples();
+    void index_line_words();
+    // The places where `word` (four bytes or more) may begin, by the triples
+    // of its folded bytes, in text order: each visited until `take` says so.
+    template <typename Take>
+    void visit_candidates(std::string_view folded_word, Take take) const;
+    std::optional<std::size_t> find_nocase_indexed(std::string_view folded_word) const;
+
+    static constexpr std::uint16_t no_place = 0xFFFF;  // never a place: the text is shorter
+    static constexpr std::size_t triple_hash_bits = 12;
+    static constexpr std::size_t longest_line_word = 66;  // the keyword a line lookup's pattern holds whole
 
     std::array<char, capacity + 2> bytes_{};
     std::size_t length_ = 0;
+    bool all_zero_ = true;  // bytes_ holds nothing but NUL bytes
     lookup_observer* observer_ = nullptr;
 
     std::array<char, capacity + 2> folded_{};  // bytes_ with a..z as A..Z
-    // The line starts, ordered by their first byte, then by position; those
-    // of first byte b are line_starts_[first_byte_begin_[b] .. first_byte_begin_[b + 1]).
+    // For the hash h of three folded bytes: triple_first_[h] is the first even
+    // place where such bytes stand, triple_next_[place / 2] the next one
+    // (no_place ends a chain).
+    std::array<std::uint16_t, std::size_t{1} << triple_hash_bits> triple_first_{};
+    std::array<std::uint16_t, capacity / 2 + 1> triple_next_{};
+    // Open addressing over the first word_slot_count_ slots: the start of the
+    // first line of each first word that a blank ends (0: an empty slot; a
+    // line starts after a CR LF, never at 0). line_starts_, line_word_sizes_
+    // and line_word_hashes_ are the scratch of the lines to enter.
+    std::array<std::uint16_t, std::size_t{1} << 16> word_slots_{};
+    std::size_t word_slot_count_ = 0;
     std::array<std::uint16_t, capacity / 2 + 1> line_starts_{};
-    std::array<std::uint16_t, 257> first_byte_begin_{};
+    std::array<std::uint8_t, capacity / 2 + 1> line_word_sizes_{};
+    std::array<std::uint32_t, capacity / 2 + 1> line_word_hashes_{};
+    bool lower_case_in_line_words_ = false;  // upper_case changes the table
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <cctype>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -79,33 +80,106 @@ TEST(FindTextNocase, NoBackUpScanQuirk) {
     }
 }
 
-// The control text looks up through its folded copy and line index; the
-// answers are those of the plain scans over the text: find_text_nocase, and
-// the first CR LF, keyword, blank found by a byte search.
+// The control text looks up through its folded copy and its indexes; the
+// answers are those of the plain scans over the text: find_text_nocase, the
+// first CR LF, keyword, blank found by a byte search, and a byte search for
+// the exact word. Small alphabets make the traps: words that occur inside
+// failed partial matches (the scan passes them), lines that share a first
+// word, words of one letter repeated.
+std::optional<std::size_t> plain_line_start(std::string_view text, const std::string& word) {
+    std::string pattern = "\r\n";
+    for (const char c : word) {
+        if (c == '\0' || pattern.size() >= 69) break;
+        pattern += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (pattern.size() < 69) pattern += ' ';
+    const std::size_t at = text.find(pattern);
+    if (at == std::string_view::npos) return std::nullopt;
+    return at + 2;
+}
+
+void expect_plain_answers(const control_text& text, const std::string& word) {
+    const char* const plain = find_text_nocase(text.c_str(), word);
+    const auto found = text.find_nocase(word);
+    ASSERT_EQ(found.has_value(), plain != nullptr) << text.c_str() << " / " << word;
+    if (plain != nullptr) {
+        ASSERT_EQ(*found, static_cast<std::size_t>(plain - text.c_str())) << text.c_str() << " / " << word;
+    }
+
+    const std::size_t exact = text.length() == 0 ? std::string_view::npos : text.view().find(word);
+    const auto found_exact = text.find_exact(word);
+    ASSERT_EQ(found_exact.value_or(std::string_view::npos), exact) << text.c_str() << " / " << word;
+
+    const auto line = plain_line_start(text.view(), word);
+    control_value expected;
+    if (line) copy_value(expected, text.c_str() + *line + std::min<std::size_t>(word.size(), 67) + (word.size() < 67 ? 1 : 0));
+    ASSERT_EQ(text.find_line_value(word).view(), expected.view()) << text.c_str() << " / " << word;
+}
+
 TEST(ControlTextLookups, SameAnswersAsThePlainScansOnRandomTexts) {
     std::mt19937 random(7);
-    const std::string alphabet = "AaBbC \r\n";
     const auto pick = [&](std::size_t size, const std::string& from) {
         std::string text;
         for (std::size_t i = 0; i < size; ++i) text += from[random() % from.size()];
         return text;
     };
-    for (int round = 0; round < 2000; ++round) {
-        const control_text& text = set_control_text(pick(random() % 300, alphabet));
-        const std::string word = pick(1 + random() % 4, "AaBbC");
-        const char* const plain = find_text_nocase(text.c_str(), word);
-        const auto found = text.find_nocase(word);
-        ASSERT_EQ(found.has_value(), plain != nullptr) << text.c_str() << " / " << word;
-        if (plain != nullptr) {
-            ASSERT_EQ(*found, static_cast<std::size_t>(plain - text.c_str()));
+    const struct {
+        std::string text_alphabet;
+        std::string word_alphabet;
+        std::size_t longest_text;
+        std::size_t longest_word;
+    } kinds[] = {
+        {"AaBbC \r\n", "AaBbC", 300, 4},
+        {"AaBbC \r\n", "AaBbC", 300, 9},
+        {"AAAAAaB\r\n ", "AaB", 400, 7},
+        {"ABAB ABCD\r\n", "ABCD", 2000, 6},
+        {"A\r\n ", "A", 200, 8},
+        {"AaBb \r\n\t-", "AaBb -\r", 300, 6},
+    };
+    for (const auto& kind : kinds) {
+        for (int round = 0; round < 1500; ++round) {
+            const std::string body = pick(random() % kind.longest_text, kind.text_alphabet);
+            std::string word = pick(1 + random() % kind.longest_word, kind.word_alphabet);
+            // Often a piece of the text itself, so that it is there to find.
+            if (round % 3 == 0 && body.size() > 8) {
+                const std::size_t from = random() % (body.size() - 4);
+                word = body.substr(from, 1 + random() % std::min<std::size_t>(kind.longest_word, body.size() - from));
+            }
+            control_text& text = kes_test::test_control_text();
+            text.assign(body);
+            expect_plain_answers(text, word);
+            // Upper-cased, as the end-marker check leaves it.
+            text.upper_case();
+            std::string upper = body.substr(0, text.length());
+            for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            ASSERT_EQ(text.view(), upper);
+            expect_plain_answers(text, word);
         }
+    }
+}
 
-        std::string upper = word;
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        const char* const line = std::strstr(text.c_str(), ("\r\n" + upper + " ").c_str());
-        control_value expected;
-        if (line != nullptr) copy_value(expected, line + upper.size() + 3);
-        ASSERT_EQ(text.find_line_value(word).view(), expected.view()) << text.c_str() << " / " << word;
+TEST(ControlTextLookups, LongKeywordsAndWordsAtTheEnds) {
+    const std::string long_word(70, 'K');
+    const struct {
+        std::string text;
+        std::string word;
+    } cases[] = {
+        {"\r\n" + long_word + " v\r\n", long_word},            // the pattern holds no blank
+        {"\r\n" + long_word.substr(0, 66) + " v\r\n", long_word.substr(0, 66)},
+        {"\r\n" + long_word.substr(0, 67) + " v\r\n", long_word.substr(0, 67)},
+        {"\r\nAB CD v\r\n", "AB CD"},                           // a blank inside the keyword
+        {"\r\nAB\r\nCD v\r\n", "AB\r\nCD"},
+        {"\r\n v\r\n", ""},
+        {"\r\nWORD", "WORD"},
+        {"\r\nWORD ", "WORD"},
+        {"XWORD", "WORD"},
+        {"WORD", "WORD"},
+        {"WOR", "WORD"},
+    };
+    for (const auto& c : cases) {
+        control_text& text = kes_test::test_control_text();
+        text.assign(c.text);
+        expect_plain_answers(text, c.word);
     }
 }
 
