@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "assembler/byte_folding.h"
 #include "assembler/control_loader.h"
 #include "assembler/directory_creation.h"
 #include "assembler/directory_mark.h"
@@ -24,17 +25,41 @@ constexpr std::size_t scroll_back_limit = 64;
 
 std::string folded(std::string_view word) {
     std::string result(word);
-    for (char& c : result) c = char_upper(c);
+    for (char& c : result) c = fold_byte(c);
     return result;
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The bytes a word holds, as a set of 64 groups (a byte's low six bits): the
+// letters, digits, '_' and '-' of the keywords each have a group of their own.
+std::uint64_t byte_set(std::string_view word) {
+    std::uint64_t set = 0;
+    for (const char byte : word) set |= std::uint64_t{1} << (static_cast<unsigned char>(byte) & 63);
+    return set;
+}
+
+// Whether the edit distance of two words is more than `limit`, told from
+// their byte sets: each group that one word holds and the other does not
+// costs an edit at least.
+bool set_distance_over(std::uint64_t a, std::uint64_t b, std::size_t limit) {
+    for (const std::uint64_t only : {a & ~b, b & ~a}) {
+        std::size_t count = 0;
+        for (std::uint64_t rest = only; rest != 0 && count <= limit; rest &= rest - 1) ++count;
+        if (count > limit) return true;
+    }
+    return false;
+}
 
 // The catalogue by the keywords of both programs, letters folded.
 struct keyword_index {
     std::unordered_map<std::string, const catalogue_field*> cfgc;
     std::unordered_map<std::string, const catalogue_field*> cfgd;
     std::vector<std::pair<std::string, std::string_view>> all;  // folded, as spelt
+    std::vector<std::uint64_t> all_bytes;  // for each of `all`, byte_set() of its folded spelling
+    // For a word of n bytes: the indexes into `all`, in order, of the words
+    // of n - 2 to n + 2 bytes (the only ones within an edit distance of 2).
+    std::vector<std::vector<std::uint16_t>> all_near_length;
 
     keyword_index() {
         // Suggestions use cfgd's spelling where there is one.
@@ -53,6 +78,16 @@ struct keyword_index {
                     all.emplace_back(folded(field.cfgc_keyword), field.cfgc_keyword);
             }
         }
+        std::size_t longest = 0;
+        for (const auto& entry : all) {
+            all_bytes.push_back(byte_set(entry.first));
+            longest = std::max(longest, entry.first.size());
+        }
+        all_near_length.resize(longest + 3);
+        for (std::size_t n = 0; n < all_near_length.size(); ++n)
+            for (std::size_t i = 0; i < all.size(); ++i)
+                if (all[i].first.size() + 2 >= n && all[i].first.size() <= n + 2)
+                    all_near_length[n].push_back(static_cast<std::uint16_t>(i));
     }
     static const keyword_index& get() {
         static const keyword_index index;
@@ -69,21 +104,26 @@ struct keyword_index {
 };
 
 // The edit distance of two words, or `limit` + 1 when it is more than that.
-std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit) {
+// Only the cells within `limit` of the diagonal are worked out (a path that
+// leaves them costs more than `limit`); `row` is the caller's scratch.
+std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit, std::vector<std::size_t>& row) {
     if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return limit + 1;
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    const std::size_t over = limit + 1;  // any distance past the limit
+    row.assign(b.size() + 1, over);
+    for (std::size_t j = 0; j <= std::min(b.size(), limit); ++j) row[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        std::size_t best = row[0];
-        for (std::size_t j = 1; j <= b.size(); ++j) {
+        const std::size_t low = i > limit ? i - limit : 1;
+        const std::size_t high = std::min(b.size(), i + limit);
+        std::size_t diagonal = row[low - 1];
+        row[low - 1] = low == 1 && i <= limit ? i : over;
+        std::size_t best = row[low - 1];
+        for (std::size_t j = low; j <= high; ++j) {
             const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1), over});
             diagonal = above;
             best = std::min(best, row[j]);
         }
-        if (best > limit) return limit + 1;
+        if (best > limit) return over;
     }
     return row[b.size()];
 }
@@ -134,13 +174,28 @@ public:
     }
 
     audit_report run() {
+        report_.findings.reserve(lines_.size());
         for (std::size_t n = 0; n < lines_.size(); ++n) look_at_line(n);
         check_end_marker();
         if (input_.check_directories) check_directories();
-        std::stable_sort(report_.findings.begin(), report_.findings.end(), [](const auto& a, const auto& b) {
+        // In line order, the file-wide findings last; the findings of a line
+        // in the order they were made. Their order is sorted, not the
+        // findings themselves, which are large.
+        std::vector<audit_finding>& findings = report_.findings;
+        const auto line_order = [](const audit_finding& a, const audit_finding& b) {
             if ((a.line == 0) != (b.line == 0)) return b.line == 0;
             return a.line < b.line;
-        });
+        };
+        if (!std::is_sorted(findings.begin(), findings.end(), line_order)) {
+            std::vector<std::uint32_t> order(findings.size());
+            for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+            std::stable_sort(order.begin(), order.end(),
+                             [&](std::uint32_t a, std::uint32_t b) { return line_order(findings[a], findings[b]); });
+            std::vector<audit_finding> sorted;
+            sorted.reserve(findings.size());
+            for (const std::uint32_t i : order) sorted.push_back(std::move(findings[i]));
+            findings = std::move(sorted);
+        }
         return std::move(report_);
     }
 
@@ -462,8 +517,12 @@ private:
         const std::size_t limit = word.size() < 4 ? 1 : 2;
         std::size_t best = limit + 1;
         std::string_view nearest;
-        for (const auto& [candidate, spelt] : index_.all) {
-            const std::size_t distance = edit_distance(word, candidate, std::min(limit, best));
+        if (word.size() >= index_.all_near_length.size()) return nearest_.emplace(word, nearest).first->second;
+        const std::uint64_t bytes = byte_set(word);
+        for (const std::size_t i : index_.all_near_length[word.size()]) {
+            const auto& [candidate, spelt] = index_.all[i];
+            if (set_distance_over(bytes, index_.all_bytes[i], std::min(limit, best))) continue;
+            const std::size_t distance = edit_distance(word, candidate, std::min(limit, best), distance_row_);
             if (distance < best) {
                 best = distance;
                 nearest = spelt;
@@ -543,6 +602,7 @@ private:
     std::unordered_map<std::string, const lookup_event*> first_lookup_;
     std::unordered_map<std::size_t, const lookup_event*> found_at_;
     std::unordered_map<std::string, std::string_view> nearest_;
+    std::vector<std::size_t> distance_row_;
     audit_report report_;
 };
 
@@ -583,15 +643,19 @@ void lookup_log::looked_up(lookup_kind kind, std::string_view word, std::optiona
 audit_report audit_control_file(const audit_input& input) { return auditor(input).run(); }
 
 void run_control_audit(std::span<const char> file, control_audit& audit, bool check_directories) {
-    audit.read.assign(control_text::capacity, '\0');
-    audit.read_from.assign(control_text::capacity, 0);
+    // The reader puts in at most two bytes for each byte of the file (a CR
+    // before a lone LF): a smaller area than the control text's is never
+    // filled, and reads the file as the whole area would.
+    const std::size_t area = std::min(control_text::capacity, 2 * file.size() + 1);
+    audit.read.assign(area, '\0');
+    audit.read_from.assign(area, 0);
     control_file_reader reader{audit.read, audit.read_from};
     reader.take(file);
     audit.read.resize(reader.length);
     audit.read_from.resize(reader.length);
     audit.taken = reader.taken;
 
-    audit.origin.assign(control_text::capacity, 0);
+    audit.origin.assign(reader.length, 0);  // the loader below reads the same bytes
     audit.block.assign(prm_assembler_block, 0);
     prm_record record(std::span<std::uint8_t>(audit.block));
     audit.text.observe(&audit.lookups);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "assembler/byte_folding.h"
 #include "assembler/usage_text.h"
 #include "support/console.h"
 #include "support/startup.h"
@@ -41,11 +42,13 @@ const char* loaded_control_file_name() { return control_file_name.data(); }
 bool control_file_reader::take(std::span<const char> piece) {
     // Most pieces hold no line feed without its carriage return, and go in
     // whole as they are.
-    if (from.empty() && !piece.empty() && piece.size() <= area.size() - length) {
+    if (!piece.empty() && piece.size() <= area.size() - length) {
         std::size_t lone_feeds = piece[0] == '\n' && !after_cr;
         for (std::size_t i = 1; i < piece.size(); ++i) lone_feeds += (piece[i] == '\n') & (piece[i - 1] != '\r');
         if (lone_feeds == 0) {
             std::memcpy(area.data() + length, piece.data(), piece.size());
+            if (!from.empty())
+                for (std::size_t i = 0; i < piece.size(); ++i) from[length + i] = static_cast<std::uint32_t>(taken + i);
             length += piece.size();
             taken += piece.size();
             after_cr = piece.back() == '\r';
@@ -82,33 +85,8 @@ constexpr std::array<bool, 256> run_end_table(bool in_first_word) {
 constexpr std::array<bool, 256> ends_literal_run = run_end_table(false);
 constexpr std::array<bool, 256> ends_first_word_run = run_end_table(true);
 
-char fold(char byte) { return (byte >= 'a' && byte <= 'z') ? static_cast<char>(byte - ('a' - 'A')) : byte; }
-
-// Eight bytes at a time, as one word (on little-endian hosts, where the
-// first byte is the lowest): whether one of them is `byte`, and the eight
-// with a..z as A..Z.
-constexpr std::uint64_t low_bits = 0x0101010101010101u;
-constexpr std::uint64_t high_bits = 0x8080808080808080u;
+// Eight bytes at a time where the first byte is the lowest of the word.
 constexpr bool eight_at_a_time = std::endian::native == std::endian::little;
-
-std::uint64_t eight_bytes(const char* bytes) {
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, bytes, sizeof eight);
-    return eight;
-}
-
-bool holds_byte(std::uint64_t eight, unsigned char byte) {
-    const std::uint64_t differences = eight ^ (low_bits * byte);
-    return ((differences - low_bits) & ~differences & high_bits) != 0;
-}
-
-std::uint64_t fold_eight(std::uint64_t eight) {
-    const std::uint64_t low_seven = eight & ~high_bits;
-    const std::uint64_t from_a = low_seven + low_bits * (0x80 - 'a');
-    const std::uint64_t past_z = low_seven + low_bits * (0x80 - 'z' - 1);
-    const std::uint64_t small_letters = from_a & ~past_z & ~eight & high_bits;
-    return eight - (small_letters >> 2);  // 0x80 >> 2 is the 0x20 between the cases
-}
 
 // Normalises text[0, count) in place and returns the bytes kept; with
 // `noting`, origin[i] receives the place that kept byte i came from.
@@ -163,7 +141,7 @@ std::size_t normalise_in_place(char* const text, const std::size_t count, std::u
                 }
             }
             while (read < count && !ends_first_word_run[static_cast<unsigned char>(text[read])]) {
-                keep(fold(text[read]), read);
+                keep(fold_byte(text[read]), read);
                 ++read;
             }
         }

@@ -4,21 +4,19 @@
 #include <bit>
 #include <cstring>
 
+#include "assembler/byte_folding.h"
 #include "support/text.h"
 
 namespace {
 
-// char_upper, where the compiler can see it (the folded copy is made a
-// whole text at a time).
-char fold(char byte) { return (byte >= 'a' && byte <= 'z') ? static_cast<char>(byte - ('a' - 'A')) : byte; }
-
-// The hash of the three bytes at `bytes` (a fourth byte is read, and
+// The hash of the three bytes at `bytes`, folded (a fourth byte is read, and
 // left out).
 template <std::size_t bits>
 std::size_t triple_hash(const char* bytes) {
     std::uint32_t quad = 0;
     std::memcpy(&quad, bytes, sizeof quad);
-    const std::uint32_t triple = std::endian::native == std::endian::little ? quad & 0xFFFFFFu : quad >> 8;
+    const auto folded = static_cast<std::uint32_t>(fold_eight(quad));
+    const std::uint32_t triple = std::endian::native == std::endian::little ? folded & 0xFFFFFFu : folded >> 8;
     return static_cast<std::size_t>((triple * 2654435761u) >> (32 - bits));
 }
 
@@ -33,39 +31,14 @@ constexpr std::array<bool, 256> ends_line_word = [] {
 std::uint32_t word_hash(const char* word, std::size_t size) {
     std::uint64_t hash = size;
     std::size_t at = 0;
-    for (; at + 8 <= size; at += 8) {
-        std::uint64_t chunk = 0;
-        std::memcpy(&chunk, word + at, sizeof chunk);
-        hash = (hash ^ chunk) * 0x9E3779B97F4A7C15u;
-    }
+    for (; at + 8 <= size; at += 8) hash = (hash ^ eight_bytes(word + at)) * 0x9E3779B97F4A7C15u;
     std::uint64_t tail = 0;
     for (std::size_t shift = 0; at < size; ++at, shift += 8) tail |= std::uint64_t{static_cast<unsigned char>(word[at])} << shift;
     hash = (hash ^ tail) * 0x9E3779B97F4A7C15u;
     return static_cast<std::uint32_t>(hash >> 32);
 }
 
-// The plain scan that never backs up, over a folded text of `length` bytes
-// (a NUL behind them) for a folded word without NUL: a candidate is found
-// with memchr, and a failed partial match consumes the character that did
-// not match.
-std::optional<std::size_t> scan_nocase(const char* text, std::size_t length, std::string_view word) {
-    std::size_t at = 0;
-    while (at < length) {
-        const void* const hit = std::memchr(text + at, word[0], length - at);
-        if (hit == nullptr) return std::nullopt;
-        const auto candidate = static_cast<std::size_t>(static_cast<const char*>(hit) - text);
-        at = candidate + 1;
-        std::size_t matched = 1;
-        while (matched < word.size() && at < length && text[at] == word[matched]) {
-            ++at;
-            ++matched;
-        }
-        if (matched == word.size()) return candidate;
-        if (at >= length) return std::nullopt;
-        ++at;  // the character that did not match is consumed
-    }
-    return std::nullopt;
-}
+bool small_letter(char byte) { return byte >= 'a' && byte <= 'z'; }
 
 }  // namespace
 
@@ -75,13 +48,11 @@ void control_text::end_at(std::size_t length, std::size_t used) {
     std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(length), bytes_.begin() + static_cast<std::ptrdiff_t>(used) + 2,
               '\0');
     length_ = length;
-    all_zero_ = false;
+    written_ = true;
     index();
 }
 
 void control_text::index() {
-    std::transform(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(length_), folded_.begin(), fold);
-    folded_[length_] = '\0';
     index_triples();
     index_line_words();
 }
@@ -91,7 +62,7 @@ void control_text::index_triples() {
     if (length_ < 3) return;
     // From the end backwards, so every chain runs in text order.
     for (std::size_t place = (length_ - 3) & ~std::size_t{1};; place -= 2) {
-        std::uint16_t& first = triple_first_[triple_hash<triple_hash_bits>(folded_.data() + place)];
+        std::uint16_t& first = triple_first_[triple_hash<triple_hash_bits>(bytes_.data() + place)];
         triple_next_[place / 2] = first;
         first = static_cast<std::uint16_t>(place);
         if (place == 0) break;
@@ -103,7 +74,6 @@ void control_text::index_line_words() {
     // NUL among them) a blank ends and is short enough to be a keyword. The
     // NUL behind the text ends every scan.
     const char* const text = bytes_.data();
-    const char* const folded = folded_.data();
     std::size_t count = 0;
     bool lower_case = false;
     // The first line start: after the first CR LF.
@@ -114,11 +84,10 @@ void control_text::index_line_words() {
         std::size_t end = start;
         while (!ends_line_word[static_cast<unsigned char>(text[end])]) ++end;
         const std::size_t size = end - start;
-        if (text[end] == ' ' && size > 0 && size <= longest_line_word) {
+        if (text[end] == ' ' && size > 0 && size <= longest_line_word && count < most_line_words) {
             line_starts_[count] = static_cast<std::uint16_t>(start);
-            line_word_sizes_[count] = static_cast<std::uint8_t>(size);
-            line_word_hashes_[count++] = word_hash(text + start, size);
-            lower_case = lower_case || std::memcmp(text + start, folded + start, size) != 0;
+            line_word_sizes_[count++] = static_cast<std::uint8_t>(size);
+            lower_case = lower_case || std::any_of(text + start, text + end, small_letter);
         }
         // The next line start: after the next CR LF, which the word does not
         // hold; most lines end right after the word.
@@ -139,7 +108,7 @@ void control_text::index_line_words() {
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t start = line_starts_[i];
         const std::size_t size = line_word_sizes_[i];
-        for (std::size_t slot = line_word_hashes_[i] & mask;; slot = (slot + 1) & mask) {
+        for (std::size_t slot = word_hash(text + start, size) & mask;; slot = (slot + 1) & mask) {
             const std::size_t taken = word_slots_[slot];
             if (taken == 0) {
                 word_slots_[slot] = static_cast<std::uint16_t>(start);
@@ -154,15 +123,15 @@ void control_text::assign(std::string_view normalised) {
     clear();
     const std::size_t count = std::min(normalised.size(), capacity);
     std::copy_n(normalised.begin(), count, bytes_.begin());
-    all_zero_ = count == 0;
+    written_ = count != 0;
     // A NUL inside ends the text, as it would end every search.
     length_ = text_length(bytes_.data());
     index();
 }
 
 void control_text::clear() {
-    if (!all_zero_) bytes_.fill('\0');
-    all_zero_ = true;
+    if (written_) bytes_.fill('\0');
+    written_ = false;
     length_ = 0;
     index();
 }
@@ -175,7 +144,7 @@ control_value control_text::find_line_value(std::string_view keyword) const {
     pattern[length++] = '\n';
     bool plain = true;  // the keyword holds no blank, CR or LF
     for (std::size_t i = 0; i < keyword.size() && keyword[i] != '\0' && length < pattern.size() - 1; ++i) {
-        const char byte = fold(keyword[i]);
+        const char byte = fold_byte(keyword[i]);
         plain = plain && byte != ' ' && byte != '\r' && byte != '\n';
         pattern[length++] = byte;
     }
@@ -218,7 +187,7 @@ void control_text::visit_candidates(std::string_view word, Take take) const {
     std::size_t odd = triple_first_[triple_hash<triple_hash_bits>(word.data() + 1)];
     if (odd == 0) odd = triple_next_[0];
     for (;;) {
-        const std::size_t even_place = even == no_place ? std::size_t{no_place} : even;
+        const std::size_t even_place = even;
         const std::size_t odd_place = odd == no_place ? std::size_t{no_place} : odd - 1;
         if (even_place == no_place && odd_place == no_place) return;
         if (even_place < odd_place) {
@@ -232,47 +201,71 @@ void control_text::visit_candidates(std::string_view word, Take take) const {
 }
 
 std::optional<std::size_t> control_text::find_nocase_indexed(std::string_view word) const {
-    const char* const text = folded_.data();
+    const char* const text = bytes_.data();
     std::array<bool, 256> in_word{};
-    for (const char byte : word) in_word[static_cast<unsigned char>(byte)] = true;
+    for (const char byte : word) {
+        in_word[static_cast<unsigned char>(byte)] = true;
+        if (byte >= 'A' && byte <= 'Z') in_word[static_cast<unsigned char>(byte + ('a' - 'A'))] = true;
+    }
+    const auto occurs_at = [&](std::size_t place) {
+        if (place + word.size() > length_) return false;
+        for (std::size_t i = 0; i < word.size(); ++i)
+            if (fold_byte(text[place + i]) != word[i]) return false;
+        return true;
+    };
 
     // The scan is fresh at `at`: no partial match is under way there.
     std::size_t at = 0;
     std::optional<std::size_t> found;
-    bool ended = false;
     visit_candidates(word, [&](std::size_t occurrence) {
-        if (occurrence < at || occurrence + word.size() > length_ ||
-            std::memcmp(text + occurrence, word.data(), word.size()) != 0)
-            return false;
+        if (occurrence < at || !occurs_at(occurrence)) return false;
         // An occurrence. Behind the last byte before it that is none of the
         // word's, the scan is fresh whatever it did before.
         std::size_t fresh = occurrence;
         while (fresh > at && in_word[static_cast<unsigned char>(text[fresh - 1])]) --fresh;
         at = fresh;
         // The plain scan from there finds the occurrence, or passes it inside
-        // a partial match (which fails: no occurrence lies before it).
+        // a partial match (which fails: no occurrence lies before it), or
+        // runs into the end of the text.
         while (at <= occurrence) {
-            const auto candidate = static_cast<std::size_t>(
-                static_cast<const char*>(std::memchr(text + at, word[0], occurrence + 1 - at)) - text);
-            if (candidate == occurrence) {
+            while (fold_byte(text[at]) != word[0]) ++at;  // the occurrence stops it
+            if (at == occurrence) {
                 found = occurrence;
                 return true;
             }
-            at = candidate + 1;
             std::size_t matched = 1;
-            while (matched < word.size() && text[at] == word[matched]) {
+            ++at;
+            while (matched < word.size() && fold_byte(text[at]) == word[matched]) {
                 ++at;
                 ++matched;
             }
-            if (at >= length_) {
-                ended = true;
-                return true;
-            }
+            if (at >= length_) return true;
             ++at;  // the character that did not match is consumed
         }
         return false;
     });
-    return ended ? std::nullopt : found;
+    return found;
+}
+
+std::optional<std::size_t> control_text::scan_nocase(std::string_view word) const {
+    // A candidate is a byte that folds to the word's first; a failed partial
+    // match consumes the character that did not match.
+    const char* const text = bytes_.data();
+    std::size_t at = 0;
+    while (at < length_) {
+        while (at < length_ && fold_byte(text[at]) != word[0]) ++at;
+        if (at == length_) return std::nullopt;
+        const std::size_t candidate = at++;
+        std::size_t matched = 1;
+        while (matched < word.size() && at < length_ && fold_byte(text[at]) == word[matched]) {
+            ++at;
+            ++matched;
+        }
+        if (matched == word.size()) return candidate;
+        if (at >= length_) return std::nullopt;
+        ++at;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::size_t> control_text::find_nocase(std::string_view word) const {
@@ -282,9 +275,9 @@ std::optional<std::size_t> control_text::find_nocase(std::string_view word) cons
     if (size >= folded_word.size()) {
         if (const char* hit = find_text_nocase(bytes_.data(), word)) found = static_cast<std::size_t>(hit - bytes_.data());
     } else if (size > 0) {
-        std::transform(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(size), folded_word.begin(), fold);
+        std::transform(word.begin(), word.begin() + static_cast<std::ptrdiff_t>(size), folded_word.begin(), fold_byte);
         const std::string_view folded(folded_word.data(), size);
-        found = size >= 4 ? find_nocase_indexed(folded) : scan_nocase(folded_.data(), length_, folded);
+        found = size >= 4 ? find_nocase_indexed(folded) : scan_nocase(folded);
     }
     tell(lookup_kind::nocase, word, found);
     return found;
@@ -295,7 +288,7 @@ std::optional<std::size_t> control_text::find_exact(std::string_view word) const
     std::optional<std::size_t> found;
     if (length_ != 0 && word.size() >= 4) {
         std::array<char, 5> folded{};  // a fifth byte for the hash to read
-        std::transform(word.begin(), word.begin() + 4, folded.begin(), fold);
+        std::transform(word.begin(), word.begin() + 4, folded.begin(), fold_byte);
         visit_candidates(std::string_view(folded.data(), 4), [&](std::size_t place) {
             if (place + word.size() > length_ || std::memcmp(bytes_.data() + place, word.data(), word.size()) != 0)
                 return false;
@@ -323,10 +316,9 @@ std::uint16_t control_text::number_at(std::size_t position) const {
 }
 
 void control_text::upper_case() {
-    // As text_upper: up to the first NUL. The folded copy already holds
-    // those bytes upper-cased, and the places of the triples stay; the line
-    // words change only where they held a small letter.
+    // As text_upper: up to the first NUL. The triples are of folded bytes
+    // and stay; the line words change only where they held a small letter.
     const std::size_t upto = std::strlen(bytes_.data());
-    std::copy_n(folded_.begin(), upto, bytes_.begin());
+    std::transform(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(upto), bytes_.begin(), fold_byte);
     if (lower_case_in_line_words_) index_line_words();
 }

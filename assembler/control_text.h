@@ -21,14 +21,13 @@
 //
 // Every lookup gives the first occurrence under its scan rules; a value is
 // returned to the caller, never kept in a buffer that the next lookup
-// overwrites. To get there quickly, the text keeps aids made once when it is
-// set, each in time linear in its length:
+// overwrites. To get there quickly, the text keeps two indexes made once
+// when it is set, each in time linear in its length:
 //
-//   - a copy with its letters folded to upper case;
-//   - the places of the three folded bytes at every even place, chained in
-//     text order by a hash of the three bytes: a word of four bytes or more
-//     has its first three bytes, or the three after them, at an even place,
-//     so a search visits only the places of two chains;
+//   - the places of the three bytes (letters folded to upper case) at every
+//     even place, chained in text order by a hash of the three bytes: a word
+//     of four bytes or more has its first three bytes, or the three after
+//     them, at an even place, so a search visits only two chains;
 //   - the first word of every line that a blank ends, in a hash table that
 //     keeps the first line of each word, so a line lookup compares one line.
 //
@@ -38,6 +37,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -64,7 +64,7 @@ public:
 
     // The area the loader reads the file into and normalises in place.
     std::span<char> load_area() {
-        all_zero_ = false;
+        written_ = true;
         return std::span<char>(bytes_).first(capacity);
     }
     // Ends the text after `length` bytes of the load area with the two NUL
@@ -97,39 +97,47 @@ private:
         if (observer_ != nullptr) observer_->looked_up(kind, word, found);
     }
 
-    // Makes the folded copy and the two indexes for the text as it stands.
+    // Makes the two indexes for the text as it stands.
     void index();
     void index_triples();
     void index_line_words();
-    // The places where `word` (four bytes or more) may begin, by the triples
-    // of its folded bytes, in text order: each visited until `take` says so.
+    // The places where `word` (folded, four bytes or more, with a fifth byte
+    // readable behind them) may begin, in text order: each is given to
+    // `take` until it says so.
     template <typename Take>
     void visit_candidates(std::string_view folded_word, Take take) const;
     std::optional<std::size_t> find_nocase_indexed(std::string_view folded_word) const;
+    std::optional<std::size_t> scan_nocase(std::string_view folded_word) const;
 
     static constexpr std::uint16_t no_place = 0xFFFF;  // never a place: the text is shorter
-    static constexpr std::size_t triple_hash_bits = 12;
+    static constexpr std::size_t triple_hash_bits = 11;
     static constexpr std::size_t longest_line_word = 66;  // the keyword a line lookup's pattern holds whole
+    // A line whose first word a blank ends takes four bytes at least, with
+    // the CR LF before it, and the first such line starts at 2.
+    static constexpr std::size_t most_line_words = capacity / 4;
 
     std::array<char, capacity + 2> bytes_{};
     std::size_t length_ = 0;
-    bool all_zero_ = true;  // bytes_ holds nothing but NUL bytes
+    // Something may have been written to bytes_ since it last held nothing but
+    // NUL bytes (false in a new text, which then stays out of the program image).
+    bool written_ = false;
     lookup_observer* observer_ = nullptr;
 
-    std::array<char, capacity + 2> folded_{};  // bytes_ with a..z as A..Z
+    // The indexes are written before they are read, so they are left
+    // uninitialised: a text made on the heap does not clear them first.
+    //
     // For the hash h of three folded bytes: triple_first_[h] is the first even
     // place where such bytes stand, triple_next_[place / 2] the next one
     // (no_place ends a chain).
-    std::array<std::uint16_t, std::size_t{1} << triple_hash_bits> triple_first_{};
-    std::array<std::uint16_t, capacity / 2 + 1> triple_next_{};
+    std::array<std::uint16_t, std::size_t{1} << triple_hash_bits> triple_first_;
+    std::array<std::uint16_t, capacity / 2 + 1> triple_next_;
     // Open addressing over the first word_slot_count_ slots: the start of the
     // first line of each first word that a blank ends (0: an empty slot; a
-    // line starts after a CR LF, never at 0). line_starts_, line_word_sizes_
-    // and line_word_hashes_ are the scratch of the lines to enter.
-    std::array<std::uint16_t, std::size_t{1} << 16> word_slots_{};
+    // line starts after a CR LF, never at 0). line_starts_ and
+    // line_word_sizes_ are the scratch of the lines to enter.
+    std::array<std::uint16_t, std::bit_ceil(2 * most_line_words)> word_slots_;
     std::size_t word_slot_count_ = 0;
-    std::array<std::uint16_t, capacity / 2 + 1> line_starts_{};
-    std::array<std::uint8_t, capacity / 2 + 1> line_word_sizes_{};
-    std::array<std::uint32_t, capacity / 2 + 1> line_word_hashes_{};
+    std::array<std::uint16_t, most_line_words> line_starts_;
+    std::array<std::uint8_t, most_line_words> line_word_sizes_;
     bool lower_case_in_line_words_ = false;  // upper_case changes the table
 };

@@ -141,7 +141,7 @@ int run_check(const check_options& options) {
         std::cerr << "cfgi check: " << why << '\n';
         return exit_trouble;
     }
-    const auto audit = std::make_unique<control_audit>();
+    const auto audit = std::make_unique_for_overwrite<control_audit>();  // its large buffers are written before read
     run_control_audit(*file, *audit);
     const prm_record record(std::span<std::uint8_t>(audit->block));
     const audit_report& report = audit->report;
@@ -168,23 +168,29 @@ int run_check(const check_options& options) {
         if (line != 0) text += std::to_string(line) + ":" + std::to_string(column) + ":";
         return style.paint(text, tint::bold);
     };
-    // Findings and read lines in line order.
+    // Findings and read lines in line order, gathered and written at once.
+    std::string lines;
     std::size_t next_read = 0;
     const auto print_read_up_to = [&](std::size_t line) {
         if (!options.verbose) return;
         for (; next_read < report.read.size() && (line == 0 || report.read[next_read].line <= line); ++next_read) {
             const audit_read& read = report.read[next_read];
-            std::cout << place(read.line, read.column) << ' ' << style.paint("note:", tint::cyan) << ' '
-                      << read_message(read, record) << ' ' << style.paint("[read]", tint::dim) << '\n';
+            for (const std::string& piece : {place(read.line, read.column), style.paint("note:", tint::cyan),
+                                             read_message(read, record), style.paint("[read]", tint::dim)})
+                (lines += piece) += ' ';
+            lines.back() = '\n';
         }
     };
     for (const audit_finding& finding : report.findings) {
         print_read_up_to(finding.line == 0 ? 0 : finding.line);
-        std::cout << place(finding.line, finding.column) << ' ' << style.paint("warning:", tint::magenta) << ' '
-                  << message_of(finding, record) << ' '
-                  << style.paint("[" + std::string(finding_kind_name(finding.kind)) + "]", tint::dim) << '\n';
+        for (const std::string& piece :
+             {place(finding.line, finding.column), style.paint("warning:", tint::magenta), message_of(finding, record),
+              style.paint("[" + std::string(finding_kind_name(finding.kind)) + "]", tint::dim)})
+            (lines += piece) += ' ';
+        lines.back() = '\n';
     }
     print_read_up_to(0);
+    std::cout << lines;
 
     std::ostringstream summary;
     summary << options.file << ": " << report.candidate_lines << (report.candidate_lines == 1 ? " line" : " lines")

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -38,7 +39,12 @@ std::optional<std::vector<char>> read_host_file(const std::string& path, std::st
         why = path + ": " + std::strerror(errno);
         return std::nullopt;
     }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read a piece at a time (the file's size is a hint only: it may grow).
+    std::vector<char> bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+    std::array<char, 16384> piece;
+    while (in.read(piece.data(), piece.size()) || in.gcount() > 0)
+        bytes.insert(bytes.end(), piece.data(), piece.data() + in.gcount());
     if (in.bad()) {
         why = path + ": cannot be read";
         return std::nullopt;

@@ -7,19 +7,26 @@
 
 namespace {
 
-std::array<std::uint8_t, video_memory_size> memory = [] {
-    std::array<std::uint8_t, video_memory_size> blank{};
-    for (std::size_t i = 0; i < blank.size(); i += 2) {
-        blank[i] = ' ';
-        blank[i + 1] = video_blank_attribute;
-    }
-    return blank;
-}();
+// The memory starts blank (space, attribute 07h). It is made so at its first
+// use: a run that never touches the screen keeps the 64 KiB out of its pages.
+std::array<std::uint8_t, video_memory_size> cells{};
+bool cells_blanked = false;
 
-// Index into `memory` of segment:offset, or memory.size() when outside.
+std::array<std::uint8_t, video_memory_size>& memory() {
+    if (!cells_blanked) {
+        for (std::size_t i = 0; i < cells.size(); i += 2) {
+            cells[i] = ' ';
+            cells[i + 1] = video_blank_attribute;
+        }
+        cells_blanked = true;
+    }
+    return cells;
+}
+
+// Index into the memory of segment:offset, or video_memory_size when outside.
 std::size_t index_of(std::uint16_t segment, std::uint16_t offset) {
     const std::uint32_t linear = std::uint32_t{segment} * 16 + offset;
-    if (linear < video_memory_base || linear - video_memory_base >= video_memory_size) return memory.size();
+    if (linear < video_memory_base || linear - video_memory_base >= video_memory_size) return video_memory_size;
     return linear - video_memory_base;
 }
 
@@ -34,8 +41,8 @@ void for_each_piece(std::uint16_t segment, std::uint16_t offset, std::size_t cou
         if (piece > 0x10000u - at) piece = 0x10000u - at;  // up to the wrap of the offset
         // Split further where the piece leaves or enters the emulated memory.
         const std::size_t index = index_of(segment, at);
-        if (index < memory.size()) {
-            if (piece > memory.size() - index) piece = memory.size() - index;
+        if (index < video_memory_size) {
+            if (piece > video_memory_size - index) piece = video_memory_size - index;
             run(index, done, piece);
         } else {
             const std::uint32_t linear = std::uint32_t{segment} * 16 + at;
@@ -52,7 +59,7 @@ void video_store(std::uint16_t segment, std::uint16_t offset, std::span<const st
     terminal_service();
     video_mirror_prepare();
     for_each_piece(segment, offset, bytes.size(), [&](std::size_t index, std::size_t first, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) memory[index + i] = bytes[first + i];
+        for (std::size_t i = 0; i < count; ++i) memory()[index + i] = bytes[first + i];
         video_mirror_stored(static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(count));
     });
     video_mirror_settle();
@@ -61,20 +68,20 @@ void video_store(std::uint16_t segment, std::uint16_t offset, std::span<const st
 void video_load(std::uint16_t segment, std::uint16_t offset, std::span<std::uint8_t> bytes) {
     for (auto& byte : bytes) byte = 0xFF;
     for_each_piece(segment, offset, bytes.size(), [&](std::size_t index, std::size_t first, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) bytes[first + i] = memory[index + i];
+        for (std::size_t i = 0; i < count; ++i) bytes[first + i] = memory()[index + i];
     });
 }
 
 void video_clear() {
     video_mirror_prepare();
-    for (std::size_t i = 0; i < memory.size(); i += 2) {
-        memory[i] = ' ';
-        memory[i + 1] = video_blank_attribute;
+    for (std::size_t i = 0; i < video_memory_size; i += 2) {
+        memory()[i] = ' ';
+        memory()[i + 1] = video_blank_attribute;
     }
-    video_mirror_stored(0, static_cast<std::uint32_t>(memory.size()));
+    video_mirror_stored(0, video_memory_size);
     video_mirror_settle();
 }
 
-std::span<const std::uint8_t> video_memory() { return memory; }
+std::span<const std::uint8_t> video_memory() { return memory(); }
 
 void video_retrace_wait(std::uint16_t) {}

@@ -15,7 +15,14 @@
 // the ratio of processor time (user and system) and of elapsed time as the
 // median, least and greatest over the samples, the median processor time of
 // one run of each command, and the largest resident size any run of each
-// reached. Exit status 1 when a command cannot be run or does not exit 0.
+// reached. A command's own exit status is not judged (cfgi check exits 1
+// when it has findings); exit status 1 when a command cannot be started or
+// is ended by a signal.
+//
+// The largest resident size of a run is what the kernel reports for the
+// child, which counts the pages it had between the fork and the exec: the
+// timer's own. So the timer keeps itself small (no standard library that
+// needs libstdc++ loaded, fixed arrays), well below any program it times.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,10 +30,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -56,7 +63,15 @@ void redirect(int fd, const char* path, int flags) {
     ::close(opened);
 }
 
-run_cost run_once(const std::vector<char*>& command, const char* input) {
+constexpr int most_runs = 1000;  // of one command in one call
+constexpr int most_words = 64;   // of one command
+
+struct command_line {
+    std::array<char*, most_words + 1> words{};
+    int count = 0;
+};
+
+run_cost run_once(const command_line& command, const char* input) {
     const double started = now();
     const pid_t child = ::fork();
     if (child < 0) {
@@ -67,7 +82,7 @@ run_cost run_once(const std::vector<char*>& command, const char* input) {
         redirect(0, input, O_RDONLY);
         redirect(1, "/dev/null", O_WRONLY);
         redirect(2, "/dev/null", O_WRONLY);
-        ::execvp(command[0], command.data());
+        ::execvp(command.words[0], command.words.data());
         ::_exit(127);
     }
     int status = 0;
@@ -80,17 +95,18 @@ run_cost run_once(const std::vector<char*>& command, const char* input) {
     cost.wall_seconds = now() - started;
     cost.cpu_seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     cost.peak_kib = usage.ru_maxrss;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "run_pairs: %s did not exit 0\n", command[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) {
+        std::fprintf(stderr, "run_pairs: %s could not be run or was ended by a signal\n", command.words[0]);
         std::exit(1);
     }
     return cost;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+// The median of values[0, count), which it sorts.
+double median(double* values, int count) {
+    std::sort(values, values + count);
+    const int middle = count / 2;
+    return count % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 int count_argument(const char* text, int least) {
@@ -116,39 +132,44 @@ int main(int argc, char** argv) {
         else if (option == "--stdin") input = argv[i + 1];
         else usage();
     }
-    std::vector<char*> first;
-    std::vector<char*> second;
-    for (; i < argc && std::string_view(argv[i]) != "--vs"; ++i) first.push_back(argv[i]);
-    for (++i; i < argc; ++i) second.push_back(argv[i]);
-    if (first.empty() || second.empty()) usage();
-    first.push_back(nullptr);
-    second.push_back(nullptr);
+    command_line first;
+    command_line second;
+    for (; i < argc && std::string_view(argv[i]) != "--vs"; ++i) {
+        if (first.count == most_words) usage();
+        first.words[first.count++] = argv[i];
+    }
+    for (++i; i < argc; ++i) {
+        if (second.count == most_words) usage();
+        second.words[second.count++] = argv[i];
+    }
+    if (first.count == 0 || second.count == 0 || samples * batch > most_runs) usage();
 
     for (int run = 0; run < warmup; ++run) {
         run_once(first, input);
         run_once(second, input);
     }
-    std::vector<double> cpu_ratios, wall_ratios, first_cpu, second_cpu;
+    static std::array<double, most_runs> cpu, wall, first_cpu, second_cpu;
+    std::array<double, most_runs> cpu_ratios{}, wall_ratios{};
     long first_peak = 0, second_peak = 0;
+    int runs = 0;
     for (int sample = 0; sample < samples; ++sample) {
-        std::vector<double> cpu, wall;
         for (int run = 0; run < batch; ++run) {
             const run_cost a = run_once(first, input);
             const run_cost b = run_once(second, input);
-            cpu.push_back(a.cpu_seconds / b.cpu_seconds);
-            wall.push_back(a.wall_seconds / b.wall_seconds);
-            first_cpu.push_back(a.cpu_seconds);
-            second_cpu.push_back(b.cpu_seconds);
+            cpu[run] = a.cpu_seconds / b.cpu_seconds;
+            wall[run] = a.wall_seconds / b.wall_seconds;
+            first_cpu[runs] = a.cpu_seconds;
+            second_cpu[runs++] = b.cpu_seconds;
             first_peak = std::max(first_peak, a.peak_kib);
             second_peak = std::max(second_peak, b.peak_kib);
         }
-        cpu_ratios.push_back(median(cpu));
-        wall_ratios.push_back(median(wall));
+        cpu_ratios[sample] = median(cpu.data(), batch);
+        wall_ratios[sample] = median(wall.data(), batch);
     }
-    const auto [cpu_min, cpu_max] = std::minmax_element(cpu_ratios.begin(), cpu_ratios.end());
-    const auto [wall_min, wall_max] = std::minmax_element(wall_ratios.begin(), wall_ratios.end());
-    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %ld %ld\n", median(cpu_ratios), *cpu_min, *cpu_max,
-                median(wall_ratios), *wall_min, *wall_max, median(first_cpu) * 1e3, median(second_cpu) * 1e3, first_peak,
-                second_peak);
+    const double cpu_median = median(cpu_ratios.data(), samples);  // sorts: the least first, the greatest last
+    const double wall_median = median(wall_ratios.data(), samples);
+    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %ld %ld\n", cpu_median, cpu_ratios[0], cpu_ratios[samples - 1],
+                wall_median, wall_ratios[0], wall_ratios[samples - 1], median(first_cpu.data(), runs) * 1e3,
+                median(second_cpu.data(), runs) * 1e3, first_peak, second_peak);
     return 0;
 }
