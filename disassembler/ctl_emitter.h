@@ -14,7 +14,7 @@
 #include "record/field_format.h"
 #include "record/prm_record.h"
 
-// CR LF, the keyword, one blank, the value: four writes.
+// CR LF, the keyword, one blank, the value.
 void write_keyword_line(ctl_output& out, std::string_view keyword, std::string_view value);
 // The keyword line with an empty value when `flag` is non-zero, with ";"
 // in front of the keyword when it is 0 (the keyword cut to 79 characters).

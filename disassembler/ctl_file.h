@@ -1,10 +1,12 @@
 // KES.CTL, the control file that cfgd writes, as one output file: created
 // beside the old one, written piece by piece, and put in place of an
-// existing KES.CTL only when it is complete.
+// existing KES.CTL only when it is complete. The pieces (a keyword, a blank,
+// a value) are gathered and handed to DOS some thousand bytes at a time.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "support/dos.h"
 
@@ -28,7 +30,12 @@ struct ctl_output {
     bool failed = false;            // a write was refused or came out short
     const char* failure = nullptr;  // DOS error text of that write, if DOS gave one
     ctl_line_observer* observer = nullptr;  // told of every line and block written
+    std::vector<char> pending;      // bytes not yet handed to DOS
 };
+
+// The bytes gathered before they are written (DOS writes at least this much
+// at a time, except at the end).
+inline constexpr std::size_t ctl_write_size = 4096;
 
 // Creates the new KES.CTL in the current directory. The output's handle is 0
 // when it cannot be created (last_dos_error holds the reason; an existing
@@ -40,8 +47,8 @@ ctl_output ctl_create();
 // the file will not be put in place.
 void ctl_write(ctl_output& out, std::string_view bytes);
 
-// Ends the control file: a complete file takes the place of the old
-// KES.CTL; an incomplete one is removed and the reason is printed on a new
+// Ends the control file (the bytes still gathered are written first): a
+// complete file takes the place of the old KES.CTL; an incomplete one is removed and the reason is printed on a new
 // line (the DOS error, or that the disk is full). Does nothing when no file
 // is open.
 void ctl_close(ctl_output& out);

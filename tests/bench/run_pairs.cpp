@@ -14,8 +14,9 @@
 //
 // the ratio of processor time (user and system) and of elapsed time as the
 // median, least and greatest over the samples, the median processor time of
-// one run of each command, and the largest resident size any run of each
-// reached. A command's own exit status is not judged (cfgi check exits 1
+// one run of each command, and the median over the runs of each command of
+// the largest resident size the run reached (it varies by some pages from
+// run to run, with where the system places the program's pieces). A command's own exit status is not judged (cfgi check exits 1
 // when it has findings); exit status 1 when a command cannot be started or
 // is ended by a signal.
 //
@@ -148,9 +149,8 @@ int main(int argc, char** argv) {
         run_once(first, input);
         run_once(second, input);
     }
-    static std::array<double, most_runs> cpu, wall, first_cpu, second_cpu;
+    static std::array<double, most_runs> cpu, wall, first_cpu, second_cpu, first_peak, second_peak;
     std::array<double, most_runs> cpu_ratios{}, wall_ratios{};
-    long first_peak = 0, second_peak = 0;
     int runs = 0;
     for (int sample = 0; sample < samples; ++sample) {
         for (int run = 0; run < batch; ++run) {
@@ -159,17 +159,17 @@ int main(int argc, char** argv) {
             cpu[run] = a.cpu_seconds / b.cpu_seconds;
             wall[run] = a.wall_seconds / b.wall_seconds;
             first_cpu[runs] = a.cpu_seconds;
-            second_cpu[runs++] = b.cpu_seconds;
-            first_peak = std::max(first_peak, a.peak_kib);
-            second_peak = std::max(second_peak, b.peak_kib);
+            second_cpu[runs] = b.cpu_seconds;
+            first_peak[runs] = static_cast<double>(a.peak_kib);
+            second_peak[runs++] = static_cast<double>(b.peak_kib);
         }
         cpu_ratios[sample] = median(cpu.data(), batch);
         wall_ratios[sample] = median(wall.data(), batch);
     }
     const double cpu_median = median(cpu_ratios.data(), samples);  // sorts: the least first, the greatest last
     const double wall_median = median(wall_ratios.data(), samples);
-    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %ld %ld\n", cpu_median, cpu_ratios[0], cpu_ratios[samples - 1],
+    std::printf("%.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.0f %.0f\n", cpu_median, cpu_ratios[0], cpu_ratios[samples - 1],
                 wall_median, wall_ratios[0], wall_ratios[samples - 1], median(first_cpu.data(), runs) * 1e3,
-                median(second_cpu.data(), runs) * 1e3, first_peak, second_peak);
+                median(second_cpu.data(), runs) * 1e3, median(first_peak.data(), runs), median(second_peak.data(), runs));
     return 0;
 }

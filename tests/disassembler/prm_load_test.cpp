@@ -109,8 +109,8 @@ TEST_F(cfgd_fixture, FailedWritesLeaveTheOldControlFileAndSaySo) {
     } cases[] = {
         {"write:KES.CTL:ENOSPC", "Disk full: the file was not written"},
         {"write#2:KES.CTL:ENOSPC", "Disk full: the file was not written"},
-        {"write#700:KES.CTL:EIO", "Write error"},
-        {"write#1500:KES.CTL:EACCES", "Access Denied"},
+        {"write#2:KES.CTL:EIO", "Write error"},
+        {"write#3:KES.CTL:EACCES", "Access Denied"},  // the last write, at the close
         {"rename:KES.CTL:EACCES", "Access Denied"},
     };
     for (const auto& c : cases) {

@@ -121,7 +121,7 @@ TEST_F(cfgd_run, WriteErrorWithoutATerminalFailsAndKeepsTheOldControlFile) {
     const std::string old_ctl = "\r\n; kept";
     write_file(dir + "/KES.CTL", old_ctl);
     // The critical error is answered Fail (no terminal), as DOS's prompt would be.
-    EXPECT_EQ(cfgd("y", {{"KES_FAULT", "write#40:KES.CTL:EIO"}}).out, banner + accepted + "\r\nWrite error");
+    EXPECT_EQ(cfgd("y", {{"KES_FAULT", "write#2:KES.CTL:EIO"}}).out, banner + accepted + "\r\nWrite error");
     EXPECT_EQ(cfgd("y", {{"KES_FAULT", "write#3:KES.CTL:ENOSPC"}}).out,
               banner + accepted + "\r\nDisk full: the file was not written");
     EXPECT_EQ(read_file(dir + "/KES.CTL"), old_ctl);
