@@ -123,21 +123,18 @@ private:
     bool written_ = false;
     lookup_observer* observer_ = nullptr;
 
-    // The indexes are written before they are read, so they are left
-    // uninitialised: a text made on the heap does not clear them first.
-    //
     // For the hash h of three folded bytes: triple_first_[h] is the first even
     // place where such bytes stand, triple_next_[place / 2] the next one
     // (no_place ends a chain).
-    std::array<std::uint16_t, std::size_t{1} << triple_hash_bits> triple_first_;
-    std::array<std::uint16_t, capacity / 2 + 1> triple_next_;
+    std::array<std::uint16_t, std::size_t{1} << triple_hash_bits> triple_first_{};
+    std::array<std::uint16_t, capacity / 2 + 1> triple_next_{};
     // Open addressing over the first word_slot_count_ slots: the start of the
     // first line of each first word that a blank ends (0: an empty slot; a
     // line starts after a CR LF, never at 0). line_starts_ and
     // line_word_sizes_ are the scratch of the lines to enter.
-    std::array<std::uint16_t, std::bit_ceil(2 * most_line_words)> word_slots_;
+    std::array<std::uint16_t, std::bit_ceil(2 * most_line_words)> word_slots_{};
     std::size_t word_slot_count_ = 0;
-    std::array<std::uint16_t, most_line_words> line_starts_;
-    std::array<std::uint8_t, most_line_words> line_word_sizes_;
+    std::array<std::uint16_t, most_line_words> line_starts_{};
+    std::array<std::uint8_t, most_line_words> line_word_sizes_{};
     bool lower_case_in_line_words_ = false;  // upper_case changes the table
 };
