@@ -62,21 +62,22 @@ struct keyword_index {
     std::vector<std::vector<std::uint16_t>> all_near_length;
 
     keyword_index() {
-        // Suggestions use cfgd's spelling where there is one.
-        std::unordered_map<std::string, bool> spelt;
-        for (const catalogue_field& field : field_catalogue()) {
-            if (!field.cfgd_keyword.empty()) {
-                cfgd.emplace(folded(field.cfgd_keyword), &field);
-                if (spelt.emplace(folded(field.cfgd_keyword), true).second)
-                    all.emplace_back(folded(field.cfgd_keyword), field.cfgd_keyword);
-            }
+        // Suggestions use cfgd's spelling where there is one; the first
+        // field of a keyword is the one it names.
+        const std::vector<catalogue_field>& catalogue = field_catalogue();
+        cfgd.reserve(catalogue.size());
+        cfgc.reserve(catalogue.size());
+        all.reserve(2 * catalogue.size());
+        for (const catalogue_field& field : catalogue) {
+            if (field.cfgd_keyword.empty()) continue;
+            std::string word = folded(field.cfgd_keyword);
+            if (cfgd.try_emplace(word, &field).second) all.emplace_back(std::move(word), field.cfgd_keyword);
         }
-        for (const catalogue_field& field : field_catalogue()) {
-            if (!field.cfgc_keyword.empty()) {
-                cfgc.emplace(folded(field.cfgc_keyword), &field);
-                if (spelt.emplace(folded(field.cfgc_keyword), true).second)
-                    all.emplace_back(folded(field.cfgc_keyword), field.cfgc_keyword);
-            }
+        for (const catalogue_field& field : catalogue) {
+            if (field.cfgc_keyword.empty()) continue;
+            std::string word = folded(field.cfgc_keyword);
+            if (cfgc.try_emplace(word, &field).second && !cfgd.contains(word))
+                all.emplace_back(std::move(word), field.cfgc_keyword);
         }
         std::size_t longest = 0;
         for (const auto& entry : all) {
@@ -89,9 +90,10 @@ struct keyword_index {
                 if (all[i].first.size() + 2 >= n && all[i].first.size() <= n + 2)
                     all_near_length[n].push_back(static_cast<std::uint16_t>(i));
     }
+    // Made once, and never taken down: a run ends without freeing it.
     static const keyword_index& get() {
-        static const keyword_index index;
-        return index;
+        static const keyword_index* const index = new keyword_index;
+        return *index;
     }
     const catalogue_field* cfgc_field(const std::string& word) const {
         const auto it = cfgc.find(word);
@@ -161,12 +163,12 @@ class auditor {
 public:
     explicit auditor(const audit_input& input)
         : input_(input), index_(keyword_index::get()), lines_(lines_of(input.file)) {
-        area_of_file_.assign(input.file.size(), -1);
+        area_of_file_.assign(input.file.size(), no_place);
         for (std::size_t i = 0; i < input.read.size(); ++i)
-            if (input.read_from[i] < area_of_file_.size()) area_of_file_[input.read_from[i]] = static_cast<std::int32_t>(i);
-        text_of_area_.assign(input.read.size(), -1);
+            if (input.read_from[i] < area_of_file_.size()) area_of_file_[input.read_from[i]] = static_cast<std::uint16_t>(i);
+        text_of_area_.assign(input.read.size(), no_place);
         for (std::size_t k = 0; k < input.text.length(); ++k)
-            if (input.origin[k] < text_of_area_.size()) text_of_area_[input.origin[k]] = static_cast<std::int32_t>(k);
+            if (input.origin[k] < text_of_area_.size()) text_of_area_[input.origin[k]] = static_cast<std::uint16_t>(k);
         for (const lookup_event& event : input.lookups) {
             first_lookup_.emplace(folded(event.word), &event);
             if (event.found) found_at_.emplace(*event.found, &event);
@@ -203,9 +205,9 @@ private:
     // --- places
 
     std::optional<std::size_t> text_position(std::size_t file_position) const {
-        if (file_position >= area_of_file_.size() || area_of_file_[file_position] < 0) return std::nullopt;
-        const std::int32_t k = text_of_area_[static_cast<std::size_t>(area_of_file_[file_position])];
-        if (k < 0) return std::nullopt;
+        if (file_position >= area_of_file_.size() || area_of_file_[file_position] == no_place) return std::nullopt;
+        const std::uint16_t k = text_of_area_[area_of_file_[file_position]];
+        if (k == no_place) return std::nullopt;
         return static_cast<std::size_t>(k);
     }
     std::size_t file_position(std::size_t text_position) const {
@@ -597,8 +599,11 @@ private:
     const audit_input& input_;
     const keyword_index& index_;
     std::vector<file_line> lines_;
-    std::vector<std::int32_t> area_of_file_;
-    std::vector<std::int32_t> text_of_area_;
+    // Places in the load area (under 65534) and in the control text, or
+    // no_place; 16 bits each, for files of tens of thousands of bytes.
+    static constexpr std::uint16_t no_place = 0xFFFF;
+    std::vector<std::uint16_t> area_of_file_;
+    std::vector<std::uint16_t> text_of_area_;
     std::unordered_map<std::string, const lookup_event*> first_lookup_;
     std::unordered_map<std::size_t, const lookup_event*> found_at_;
     std::unordered_map<std::string, std::string_view> nearest_;

@@ -141,7 +141,7 @@ int run_check(const check_options& options) {
         std::cerr << "cfgi check: " << why << '\n';
         return exit_trouble;
     }
-    const auto audit = std::make_unique<control_audit>();
+    const auto audit = std::make_unique_for_overwrite<control_audit>();  // its members initialise themselves
     run_control_audit(*file, *audit);
     const prm_record record(std::span<std::uint8_t>(audit->block));
     const audit_report& report = audit->report;
@@ -170,13 +170,16 @@ int run_check(const check_options& options) {
     };
     // Findings and read lines in line order, gathered and written at once.
     std::string lines;
+    lines.reserve(100 * (report.findings.size() + (options.verbose ? report.read.size() : 0)));
+    const std::string note_label = style.paint("note:", tint::cyan);
+    const std::string read_label = style.paint("[read]", tint::dim);
+    const std::string warning_label = style.paint("warning:", tint::magenta);
     std::size_t next_read = 0;
     const auto print_read_up_to = [&](std::size_t line) {
         if (!options.verbose) return;
         for (; next_read < report.read.size() && (line == 0 || report.read[next_read].line <= line); ++next_read) {
             const audit_read& read = report.read[next_read];
-            for (const std::string& piece : {place(read.line, read.column), style.paint("note:", tint::cyan),
-                                             read_message(read, record), style.paint("[read]", tint::dim)})
+            for (const std::string& piece : {place(read.line, read.column), note_label, read_message(read, record), read_label})
                 (lines += piece) += ' ';
             lines.back() = '\n';
         }
@@ -184,7 +187,7 @@ int run_check(const check_options& options) {
     for (const audit_finding& finding : report.findings) {
         print_read_up_to(finding.line == 0 ? 0 : finding.line);
         for (const std::string& piece :
-             {place(finding.line, finding.column), style.paint("warning:", tint::magenta), message_of(finding, record),
+             {place(finding.line, finding.column), warning_label, message_of(finding, record),
               style.paint("[" + std::string(finding_kind_name(finding.kind)) + "]", tint::dim)})
             (lines += piece) += ' ';
         lines.back() = '\n';
