@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 #include <span>
 #include <string>
 #include <string_view>
@@ -102,6 +104,120 @@ TEST(ControlFileReader, ALoneLineFeedIsReadAsCarriageReturnAndLineFeed) {
         for (const auto& piece : c.pieces) more = reader.take(piece);
         EXPECT_EQ(area.substr(0, reader.length), c.area) << c.what;
         EXPECT_EQ(more, c.more) << c.what;
+    }
+}
+
+// The loader takes whole pieces at once and normalises runs of bytes eight
+// at a time; the bytes it keeps, and where each came from, are those of the
+// plain byte-by-byte rules, on random files of the bytes that matter.
+struct plain_load {
+    std::string area;
+    std::vector<std::uint32_t> from;  // per byte of the area: its place in the file
+    std::size_t taken = 0;
+    bool more = true;
+    std::string text;
+    std::vector<std::uint32_t> origin;  // per byte of the text: its place in the area
+};
+
+plain_load load_plainly(const std::string& file, const std::vector<std::size_t>& cuts, std::size_t room) {
+    plain_load out;
+    bool after_cr = false;
+    std::size_t at = 0;
+    for (const std::size_t cut : cuts) {
+        for (; at < cut && out.more; ++at) {
+            const char byte = file[at];
+            if (byte == '\n' && !after_cr) {
+                if (out.area.size() == room) { out.more = false; break; }
+                out.area += '\r';
+                out.from.push_back(static_cast<std::uint32_t>(out.taken));
+            }
+            if (out.area.size() == room) { out.more = false; break; }
+            out.area += byte;
+            out.from.push_back(static_cast<std::uint32_t>(out.taken++));
+            after_cr = byte == '\r';
+        }
+        if (out.more) out.more = out.area.size() < room;
+        at = cut;
+    }
+    bool literal = false;
+    bool comment = false;
+    for (std::size_t read = 0; read < out.area.size();) {
+        char byte = out.area[read++];
+        if (byte == '\r') {
+            literal = false;
+            out.text += '\r';
+            out.origin.push_back(static_cast<std::uint32_t>(read - 1));
+            if (read < out.area.size()) {
+                comment = out.area[read] != '\n';
+                if (!comment) {
+                    out.text += '\n';
+                    out.origin.push_back(static_cast<std::uint32_t>(read));
+                }
+                ++read;
+            }
+            continue;
+        }
+        if (comment) continue;
+        if (byte == ';') {
+            comment = true;
+            continue;
+        }
+        if (byte == ' ') literal = true;
+        if (!literal && byte >= 'a' && byte <= 'z') byte = static_cast<char>(byte - 32);
+        if (byte != '\0') {
+            out.text += byte;
+            out.origin.push_back(static_cast<std::uint32_t>(read - 1));
+        }
+    }
+    return out;
+}
+
+TEST(ControlFileLoading, SameBytesAndPlacesAsThePlainRulesOnRandomFiles) {
+    std::mt19937 random(11);
+    const std::string alphabet = std::string("aZ ;\r\n\t", 7) + '\0' + "bcdefghijklmnopq";
+    control_text& text = kes_test::test_control_text();
+    for (int round = 0; round < 600; ++round) {
+        std::string file;
+        const std::size_t size = random() % 3 == 0 ? random() % 40 : random() % 3000;
+        // Long runs of one kind now and then: letters, blanks, line ends.
+        while (file.size() < size) {
+            const char byte = alphabet[random() % alphabet.size()];
+            file.append(random() % 4 == 0 ? 1 + random() % 30 : 1, byte);
+        }
+        file.resize(size);
+        std::vector<std::size_t> cuts;
+        for (std::size_t at = 0; at < file.size();) cuts.push_back(at = std::min(file.size(), at + 1 + random() % 700));
+        const std::size_t room = random() % 4 == 0 ? 1 + random() % (file.size() + 1) : capacity;
+        const plain_load expected = load_plainly(file, cuts, room);
+
+        for (const bool noting : {false, true}) {
+            text.clear();
+            const std::span<char> area = text.load_area().first(room);
+            std::vector<std::uint32_t> from(noting ? room : 0);
+            control_file_reader reader{area, from};
+            bool more = true;
+            std::size_t at = 0;
+            for (const std::size_t cut : cuts) {
+                if (!more) break;
+                more = reader.take(std::string_view(file).substr(at, cut - at));
+                at = cut;
+            }
+            ASSERT_EQ(std::string(area.data(), reader.length), expected.area) << round;
+            if (!cuts.empty()) {
+                ASSERT_EQ(more, expected.more) << round;
+            }
+            if (noting) {
+                ASSERT_EQ(std::vector<std::uint32_t>(from.begin(), from.begin() + reader.length), expected.from) << round;
+            }
+            ASSERT_EQ(reader.taken, expected.taken) << round;
+
+            std::vector<std::uint32_t> origin(noting ? capacity : 0);
+            normalise_control_text(text, reader.length, origin);
+            ASSERT_EQ(std::string(text.view()), expected.text) << round;
+            if (noting) {
+                ASSERT_EQ(std::vector<std::uint32_t>(origin.begin(), origin.begin() + text.length()), expected.origin) << round;
+            }
+        }
     }
 }
 
