@@ -32,7 +32,7 @@ struct errno_name {
     int value;
 };
 
-constexpr std::array<errno_name, 29> errno_names = {{
+constexpr std::array<errno_name, 30> errno_names = {{
     {"EPERM", EPERM},         {"ENOENT", ENOENT},   {"EINTR", EINTR},     {"EIO", EIO},
     {"EBADF", EBADF},         {"EAGAIN", EAGAIN},   {"ENOMEM", ENOMEM},   {"EACCES", EACCES},
     {"EEXIST", EEXIST},       {"EXDEV", EXDEV},     {"ENOTDIR", ENOTDIR}, {"EISDIR", EISDIR},
@@ -40,7 +40,7 @@ constexpr std::array<errno_name, 29> errno_names = {{
     {"EFBIG", EFBIG},         {"ENOSPC", ENOSPC},   {"EROFS", EROFS},     {"ENAMETOOLONG", ENAMETOOLONG},
     {"ENOTEMPTY", ENOTEMPTY}, {"ELOOP", ELOOP},     {"EDQUOT", EDQUOT},   {"ENOMEDIUM", ENOMEDIUM},
     {"EWOULDBLOCK", EWOULDBLOCK}, {"EBUSY", EBUSY},   {"ENOTTY", ENOTTY},   {"ENXIO", ENXIO},
-    {"ERANGE", ERANGE},
+    {"ERANGE", ERANGE},       {"ESRCH", ESRCH},
 }};
 
 bool same_letters(std::string_view a, std::string_view b) {

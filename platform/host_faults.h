@@ -16,12 +16,14 @@
 //
 //   service  a name of host_calls.h: open close read write lseek stat fstat
 //            mkdir rename unlink fsync fchmod opendir readdir closedir
-//            realpath getcwd isatty tcgetattr tcsetattr poll ioctl
+//            realpath getcwd isatty tcgetattr tcsetattr poll ioctl fcntl
+//            kill
 //   #N       the Nth matching call fails (counted from 1; default 1)
 //   +        ... and every matching call after it
 //   FILE     only calls about this file count (e.g. KES.PRM); standard
 //            input is CON, the controlling terminal TTY
-//   ERRNO    a name such as EIO, ENOSPC, EACCES, EROFS, ENOMEDIUM, or a number
+//   ERRNO    a name such as EIO, ENOSPC, EACCES, EROFS, ENOMEDIUM, ESRCH, or a
+//            number
 //
 //   KES_FAULT=write:KES_DEF.KBD:EIO        first write of KES_DEF.KBD: EIO
 //   KES_FAULT=write:KES.PRM:ENOSPC         the disk is full for KES.PRM
