@@ -13,7 +13,12 @@
 // from KES_DRIVE_A .. KES_DRIVE_Z and the host working directory. Test builds
 // also read KES_FAULT (host_faults.h) and KES_TEST_DOS_VERSION (2 makes the
 // layer report DOS 2.0).
+//
+// A KES_DRIVE_x that is set but empty, or names no folder, is said on
+// standard error (naming the variable) and ends the program at once with
+// exit status host_start_refused: the program itself never starts.
 void host_start(int argc, char** argv);
+inline constexpr int host_start_refused = 2;
 
 // What the layer starts from.
 struct host_config {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/dos_paths.h"
 #include "platform/host.h"
@@ -56,6 +57,45 @@ void keep_standard_descriptors() {
         const int null_fd = host_open(null_device, fd == 0 ? O_RDONLY : O_WRONLY, 0, null_device);
         if (null_fd >= 0 && null_fd != fd) host_close(null_fd, null_device);
     }
+}
+
+// The program's name as the user typed it, for messages on standard error.
+std::string_view program_name(const char* program) {
+    const std::string_view path = program ? program : "";
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+void say_on_standard_error(const std::string& text) { host_write(STDERR_FILENO, text.data(), text.size(), nullptr); }
+
+// A drive variable that is set must name a folder. An empty one, or one that
+// names no folder, would put the drive where the user did not mean it (an
+// empty value would even leave C: on the host root): each is said on
+// standard error, naming the variable, and the program ends before it
+// starts. A folder the host cannot look at for another reason (permission,
+// an input/output error) is left to the calls that use it.
+bool drive_variables_usable(std::string_view program, const host_config& config,
+                            const std::array<bool, 26>& set) {
+    bool usable = true;
+    for (std::size_t i = 0; i < config.drives.size(); ++i) {
+        if (!set[i]) continue;
+        const std::string variable = std::string("KES_DRIVE_") + static_cast<char>('A' + i);
+        const std::string& folder = config.drives[i];
+        const std::string letter = std::string(1, static_cast<char>('A' + i)) + ":";
+        std::string problem;
+        struct stat info {};
+        if (folder.empty()) {
+            problem = variable + " is set but empty";
+        } else if (host_stat(folder.c_str(), &info) == 0 ? !S_ISDIR(info.st_mode)
+                                                            : errno == ENOENT || errno == ENOTDIR ||
+                                                                  errno == ELOOP || errno == ENAMETOOLONG) {
+            problem = variable + "=" + folder + " names no folder";
+        }
+        if (problem.empty()) continue;
+        say_on_standard_error(std::string(program) + ": " + problem + "; set it to the folder that stands for " +
+                              letter + ", or unset it\n");
+        usable = false;
+    }
+    return usable;
 }
 
 #ifdef KES_FAULT_INJECTION
@@ -114,10 +154,16 @@ void host_start(int argc, char** argv) {
     // way: the console write then fails and is recorded like any other.
     std::signal(SIGPIPE, SIG_IGN);
     host_config config;
+    std::array<bool, 26> drive_set{};
     for (std::size_t i = 0; i < config.drives.size(); ++i) {
         std::string variable = std::string("KES_DRIVE_") + static_cast<char>('A' + i);
-        if (const char* folder = std::getenv(variable.c_str())) config.drives[i] = folder;
+        if (const char* folder = std::getenv(variable.c_str())) {
+            config.drives[i] = folder;
+            drive_set[i] = true;
+        }
     }
+    if (!drive_variables_usable(program_name(argc > 0 ? argv[0] : nullptr), config, drive_set))
+        std::exit(host_start_refused);
 #ifdef KES_FAULT_INJECTION
     if (const char* version = std::getenv("KES_TEST_DOS_VERSION")) {
         if (std::strcmp(version, "2") == 0) config.version = {2, 0};

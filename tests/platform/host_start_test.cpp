@@ -91,6 +91,29 @@ TEST_F(host_start_test, HostStartReadsTheDriveMapAndTheTestSettings) {
 #endif
 }
 
+TEST_F(host_start_test, ADriveVariableThatNamesNoFolderEndsTheStartNamingIt) {
+    kes_test::write_file(host("FILE"), "");
+    struct row {
+        const char* variable;
+        std::string value;
+        const char* said;  // on standard error
+    };
+    const row rows[] = {
+        {"KES_DRIVE_C", "", "prog: KES_DRIVE_C is set but empty; set it to the folder that stands for C:, or unset it"},
+        {"KES_DRIVE_D", "", "prog: KES_DRIVE_D is set but empty"},
+        {"KES_DRIVE_Z", host("missing"), "prog: KES_DRIVE_Z=.*/missing names no folder; set it to the folder that "
+                                         "stands for Z:, or unset it"},
+        {"KES_DRIVE_D", host("FILE"), "KES_DRIVE_D=.*/FILE names no folder"},
+        {"KES_DRIVE_D", host("FILE/below"), "KES_DRIVE_D=.*/FILE/below names no folder"},
+    };
+    for (const row& r : rows) {
+        EXPECT_EXIT(start_with(drive.path.c_str(), r.variable, r.value.c_str()), ::testing::ExitedWithCode(2), r.said)
+            << r.variable << "=" << r.value;
+    }
+    // Set to a folder, relative ones included, the start goes on.
+    EXPECT_EXIT(start_with(drive.path.c_str(), "KES_DRIVE_D", "."), ::testing::ExitedWithCode(0), "\\[C: 5");
+}
+
 #ifdef KES_FAULT_INJECTION
 TEST_F(host_start_test, AProgramPathTheHostCannotResolveIsTakenAsNamed) {
     kes_test::make_dirs(host("bin"));
