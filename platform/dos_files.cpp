@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -45,8 +46,10 @@ struct handle_entry {
 // DOS gives a program 20 handles.
 std::array<handle_entry, 20> handles{};
 // The last byte written to the terminal through standard output or error
-// left the cursor past the start of a line.
-bool terminal_mid_line = false;
+// left the cursor past the start of a line; and the descriptor it went to.
+// Read by the end of the run, also inside a signal handler.
+volatile std::sig_atomic_t terminal_mid_line = 0;
+volatile std::sig_atomic_t terminal_mid_line_fd = -1;
 unsigned staged_serial = 0;
 
 bool read_only_file(const struct stat& info) { return (info.st_mode & 0222) == 0; }
@@ -266,12 +269,23 @@ dos_result<std::uint16_t> dos_write(std::uint16_t handle, std::span<const std::u
     }
     if (entry->standard && total > 0) {
         if (entry->terminal < 0) entry->terminal = host_isatty(entry->fd, name) == 1 ? 1 : 0;
-        if (entry->terminal == 1) terminal_mid_line = buffer[total - 1] != '\n';
+        if (entry->terminal == 1) {
+            terminal_mid_line = buffer[total - 1] != '\n';
+            terminal_mid_line_fd = entry->fd;
+        }
     }
     return {static_cast<std::uint16_t>(total), dos_code::success};
 }
 
-bool dos_terminal_mid_line() { return terminal_mid_line; }
+bool dos_terminal_mid_line() { return terminal_mid_line != 0; }
+
+void host_files_end_terminal_line_now() {
+    if (!terminal_mid_line || terminal_mid_line_fd < 0) return;
+    // Written past the fault table, as the rest of putting the terminal back.
+    static constexpr char line_end[] = "\r\n";
+    if (host_calls.write(terminal_mid_line_fd, line_end, sizeof line_end - 1) == sizeof line_end - 1)
+        terminal_mid_line = 0;
+}
 
 dos_result<std::uint32_t> dos_seek(std::uint16_t handle, std::int32_t offset, std::uint8_t method) {
     handle_entry* entry = entry_of(handle);
@@ -410,5 +424,6 @@ void host_files_reset() {
     for (std::uint16_t h = 1; h < 3; ++h) {
         handles[h] = handle_entry{true, h, access_both, true, {}, false, {}, false, 0, false, -1};
     }
-    terminal_mid_line = false;
+    terminal_mid_line = 0;
+    terminal_mid_line_fd = -1;
 }

@@ -17,6 +17,7 @@
 #include "platform/host_calls.h"
 #include "platform/host_faults.h"
 #include "platform/host_state.h"
+#include "platform/terminal.h"
 
 host_system_state host_system{};
 
@@ -98,6 +99,15 @@ bool drive_variables_usable(std::string_view program, const host_config& config,
     return usable;
 }
 
+// The last steps of every run that ends through exit: the terminal as the
+// program found it, the shell's prompt on a line of its own, and no
+// temporary file left of an output that was not committed.
+void end_of_run() {
+    terminal_restore();
+    host_files_end_terminal_line_now();
+    host_files_abandon_staged();
+}
+
 #ifdef KES_FAULT_INJECTION
 // Where the counts of host calls go at exit (KES_FAULT_COUNT); runs after
 // every other exit step, so that their calls are counted too.
@@ -177,7 +187,6 @@ void host_start(int argc, char** argv) {
 #endif
     host_init(config);
     host_set_command_line(argc, argv);
-    // A run that ends without committing its staged files leaves no
-    // temporary files behind.
-    std::atexit(host_files_abandon_staged);
+    std::atexit(end_of_run);
+    terminal_quiet_enter();
 }

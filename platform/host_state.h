@@ -31,5 +31,9 @@ void host_drives_reset(const host_config& config);
 void host_files_reset();   // closes every file handle, abandons staged files
 void host_files_abandon_staged();  // removes the temporary files of staged handles
 void host_files_unlink_staged_now();  // the same, safe in a signal handler that ends the program
+// At the end of a run on a terminal whose output stopped past the start of a
+// line: a line end there, so that the shell's prompt starts a line of its
+// own. Safe in a signal handler.
+void host_files_end_terminal_line_now();
 void host_memory_reset();  // empty arena, first-fit strategy
 void host_system_reset();  // extended error, critical-error handler

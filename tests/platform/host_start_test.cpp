@@ -10,6 +10,7 @@
 
 #include "platform/dos_host.h"
 #include "platform/host_fixture.h"
+#include "platform/terminal.h"
 
 namespace {
 
@@ -60,8 +61,10 @@ TEST_F(host_start_test, TheVersionIsFiveAndTheStrategyFirstFit) {
     EXPECT_EQ(dos_get_strategy().value, 0);
 }
 
-// host_start reads the real environment: each case runs in a child process.
+// host_start reads the real environment: each case runs in a child process,
+// which must leave alone the terminal the tests may run on.
 void start_with(const char* drive, const char* variable, const char* value) {
+    terminal_screen_disable();
     ::setenv("KES_DRIVE_C", drive, 1);
     if (variable) ::setenv(variable, value, 1);
     if (::chdir(drive) != 0) std::_Exit(2);
@@ -136,6 +139,7 @@ TEST_F(host_start_test, AProgramPathTheHostCannotResolveIsTakenAsNamed) {
 
 // A run in a child process that ends through exit, as the programs do.
 void run_counted(const char* drive, const char* counts) {
+    terminal_screen_disable();
     ::setenv("KES_DRIVE_C", drive, 1);
     ::setenv("KES_FAULT", "open:file:EACCES", 1);
     ::setenv("KES_FAULT_COUNT", counts, 1);
