@@ -51,8 +51,10 @@
 //
 // KES_FAULT_COUNT=PATH makes a test build write, at exit, how many calls of
 // each service the run made and how many of them a rule made fail, one
-// "name count" line each, the last one "injected count". A sweep that makes
-// call 1 .. count+1 of a service fail has then reached past the last one.
+// "name count" line each: the services in the order of the table, then
+// "ruleN count" for the Nth rule of KES_FAULT, the last one "injected count"
+// for all rules. A sweep that makes call 1 .. count+1 of a service fail has
+// then reached past the last one.
 #pragma once
 
 #include "platform/host_calls.h"
@@ -74,8 +76,8 @@ unsigned host_fault_hits();
 // How many calls of `service` the wrappers have seen since the last reset,
 // the failed ones included.
 unsigned host_fault_calls(host_service service);
-// Writes the counts of host_fault_calls and host_fault_hits to `path` in the
-// KES_FAULT_COUNT form. The writing is no call of the run: it goes to the
+// Writes the counts of host_fault_calls, of each rule's failures and of
+// host_fault_hits to `path` in the KES_FAULT_COUNT form. The writing is no call of the run: it goes to the
 // host straight through the table, uncounted. False when it fails.
 bool host_fault_write_counts(const char* path);
 

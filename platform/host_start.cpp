@@ -24,6 +24,12 @@ host_system_state host_system{};
 namespace {
 
 constexpr std::size_t tail_offset = 0x80;
+
+// The program's name as the host started it, without its folder.
+std::string program_name(const char* program) {
+    const std::string_view path = program ? program : "";
+    return std::string(path.substr(path.find_last_of('/') + 1));
+}
 constexpr std::size_t tail_limit = 126;  // bytes of arguments; length byte and CR around them
 constexpr std::uint8_t carriage_return = 0x0D;
 
@@ -60,22 +66,13 @@ void keep_standard_descriptors() {
     }
 }
 
-// The program's name as the user typed it, for messages on standard error.
-std::string_view program_name(const char* program) {
-    const std::string_view path = program ? program : "";
-    return path.substr(path.find_last_of('/') + 1);
-}
-
-void say_on_standard_error(const std::string& text) { host_write(STDERR_FILENO, text.data(), text.size(), nullptr); }
-
 // A drive variable that is set must name a folder. An empty one, or one that
 // names no folder, would put the drive where the user did not mean it (an
 // empty value would even leave C: on the host root): each is said on
 // standard error, naming the variable, and the program ends before it
 // starts. A folder the host cannot look at for another reason (permission,
 // an input/output error) is left to the calls that use it.
-bool drive_variables_usable(std::string_view program, const host_config& config,
-                            const std::array<bool, 26>& set) {
+bool drive_variables_usable(const host_config& config, const std::array<bool, 26>& set) {
     bool usable = true;
     for (std::size_t i = 0; i < config.drives.size(); ++i) {
         if (!set[i]) continue;
@@ -92,8 +89,7 @@ bool drive_variables_usable(std::string_view program, const host_config& config,
             problem = variable + "=" + folder + " names no folder";
         }
         if (problem.empty()) continue;
-        say_on_standard_error(std::string(program) + ": " + problem + "; set it to the folder that stands for " +
-                              letter + ", or unset it\n");
+        host_say(problem + "; set it to the folder that stands for " + letter + ", or unset it\n");
         usable = false;
     }
     return usable;
@@ -117,6 +113,11 @@ void write_call_counts() {
 #endif
 
 }  // namespace
+
+void host_say(const std::string& text) {
+    const std::string line = host_system.program_name.empty() ? text : host_system.program_name + ": " + text;
+    host_write(STDERR_FILENO, line.data(), line.size(), nullptr);
+}
 
 void host_init(const host_config& config) {
     host_files_reset();
@@ -172,8 +173,8 @@ void host_start(int argc, char** argv) {
             drive_set[i] = true;
         }
     }
-    if (!drive_variables_usable(program_name(argc > 0 ? argv[0] : nullptr), config, drive_set))
-        std::exit(host_start_refused);
+    host_system.program_name = program_name(argc > 0 ? argv[0] : nullptr);
+    if (!drive_variables_usable(config, drive_set)) std::exit(host_start_refused);
 #ifdef KES_FAULT_INJECTION
     if (const char* version = std::getenv("KES_TEST_DOS_VERSION")) {
         if (std::strcmp(version, "2") == 0) config.version = {2, 0};

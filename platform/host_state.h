@@ -15,7 +15,12 @@ struct host_system_state {
     std::array<std::uint8_t, 256> psp;          // command tail at 80h
     std::array<std::uint8_t, 160> environment;  // see dos_environment
     std::size_t environment_size;
+    std::string program_name;  // as the host started it, without folder; for messages on standard error
 };
+// Says `text` (one line, with its line end) on standard error, after the
+// program's name and ": ". For what goes wrong on the host side of the layer,
+// where no DOS call reports it.
+void host_say(const std::string& text);
 extern host_system_state host_system;
 
 // One DOS drive: the host folder it stands for and its current directory.

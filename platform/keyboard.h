@@ -12,7 +12,8 @@
 //   byte within about 50 ms is the Esc key (27); Enter is 13.
 // - Standard input anything else: each byte is one key; a line feed counts
 //   as Enter (13). The end of the input, or input that cannot be read,
-//   counts as Esc, so a wait for an answer always ends.
+//   counts as Esc, so a wait for an answer always ends; input that cannot
+//   be read is also said on standard error.
 //
 // Every key that reaches the buffer raises the keyboard interrupt (09h).
 #pragma once

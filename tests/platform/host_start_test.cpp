@@ -167,7 +167,7 @@ TEST_F(host_start_test, TheCountsOfHostCallsAreWrittenAtExit) {
     }
     EXPECT_TRUE(text.starts_with("open 2\n")) << text;  // the refused one counts too
     EXPECT_NE(text.find("\ngetcwd 1\n"), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("\ninjected 1\n")) << text;
+    EXPECT_TRUE(text.ends_with("\nrule1 1\ninjected 1\n")) << text;
 }
 #endif
 
