@@ -8,7 +8,8 @@
 // place, host_errors.h.
 //
 // Left outside the table on purpose: calls that fail only when handed
-// invalid arguments (the signal handling calls, getpid, the clock), and the sleeps,
+// invalid arguments (the signal handling calls, getpid, the clock, the
+// terminal's foreground query tcgetpgrp / getpgrp), and the sleeps,
 // which the callers already treat as cut short whenever they return early.
 #pragma once
 

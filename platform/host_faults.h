@@ -36,14 +36,20 @@
 //   - A write to the terminal that fails draws nothing of that output; the
 //     terminal's open failing is a run without a terminal.
 //   - A key that cannot be read, or standard input that cannot be waited for
-//     (poll), ends the input: Esc from then on. The critical-error prompt
-//     then answers Fail.
+//     (poll), ends the input: Esc from then on, said on standard error. A
+//     key of the terminal that cannot be read makes the critical-error
+//     prompt answer Fail.
 //   - isatty failing: standard input is not taken for a terminal. tcgetattr
 //     or tcsetattr failing: the terminal stays in the mode it has.
 //   - ioctl (the window size) failing: the terminal is taken as 80 x 25.
 //   - realpath failing: the folder or program path is kept as named; getcwd
 //     failing: the working directory cannot be named in DOS (code 3).
-// The terminal is put back at exit and inside signal handlers without the
+//   - kill failing (other than ESRCH): the process asked about is taken to
+//     be there, and its temporary files stay; the folder search for them
+//     failing leaves them too. Their output is written all the same.
+// (fcntl failing makes the open it belongs to fail, as any DOS call does.)
+// The terminal is put back (its modes, its screen, the line end after output
+// that stopped mid-line) at exit and inside signal handlers without the
 // fault table, which is no safe thing to use there.
 //
 // A write that fails with ENOSPC (or EDQUOT) is a full disk: the DOS write

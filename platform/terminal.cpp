@@ -73,6 +73,13 @@ void make_raw(termios& modes) {
     modes.c_cc[VTIME] = 0;
 }
 
+// Whether the program runs in the terminal's foreground. Only then may it
+// change the terminal's modes: a background job that tries is stopped
+// (SIGTTOU), and keys typed go to the foreground job, not to it. Left out of
+// the host table: a query that fails only when handed a descriptor that is
+// no terminal, and safe inside a signal handler.
+bool in_foreground(int fd) { return tcgetpgrp(fd) == getpgrp(); }
+
 // The run's own modes of the controlling terminal: as found, without echo.
 void apply_quiet(caller from) {
     termios quiet = found_saved;
@@ -114,7 +121,7 @@ void prepare_restore() {
 void terminal_quiet_enter() {
     if (quiet_wanted) return;
     const int fd = terminal_screen_fd();
-    if (fd < 0 || host_tcgetattr(fd, &found_saved, host_terminal_path) != 0) return;
+    if (fd < 0 || !in_foreground(fd) || host_tcgetattr(fd, &found_saved, host_terminal_path) != 0) return;
     prepare_restore();
     quiet_wanted = 1;
     apply_quiet(caller::program);
@@ -213,6 +220,8 @@ void terminal_restore() {
 // it back first) may have changed its modes and drawn over the screen: every
 // mode the program wants is set again, and its screen drawn again whole.
 void terminal_resume() {
+    // Continued in the background (bg): the terminal is the foreground's.
+    if (screen_fd >= 0 && !in_foreground(screen_fd)) return;
     if (quiet_wanted) apply_quiet(caller::signal_handler);
     if (input_raw_wanted) apply_input_raw(caller::signal_handler);
     if (screen_raw_wanted) apply_screen_raw(caller::signal_handler);

@@ -7,6 +7,7 @@
 // While the program runs with a controlling terminal, the keys typed there
 // are not echoed over its screen: ECHO is off from this call until the end
 // of the run (put back on every way out, and while the program is stopped).
+// A program started in the background leaves the terminal alone.
 void terminal_quiet_enter();
 
 // Puts standard input, when it is a terminal, into raw mode (no echo, no line

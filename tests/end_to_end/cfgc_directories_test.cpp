@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -279,6 +280,21 @@ TEST_F(cfgc_directories, NothingIsMadeAboveTheDrive) {
     expect_field(scripts, "D:..\\ESCAPE");
     auto expected = with_run_files(before, "c/KES");
     expected.insert("c/KES");
+    EXPECT_EQ(tree(), expected);
+}
+
+// A symbolic link inside a drive's folder is followed wherever it leads, as
+// the user who made it means it to be. DOS's own names still never climb
+// above the drive's folder: ".." after a link goes back to the folder that
+// holds the link, not to the host's parent of the link's target.
+TEST_F(cfgc_directories, LinksInsideTheDriveAreFollowedWhereverTheyLead) {
+    kes_test::make_dirs(base / "elsewhere/deeper");
+    ASSERT_EQ(::symlink((base / "elsewhere/deeper").c_str(), (drive_c + "/LINK").c_str()), 0);
+    const auto before = tree();
+    cfgc("", {"DNLDDIR C:\\LINK\\NEW", "MAILIN C:\\LINK\\..\\UP", "MAILOUT C:\\LINK\\..\\..\\ESCAPE",
+              "SCRIPTS LINK\\SCR"});
+    auto expected = with_run_files(before, "c");
+    expected.insert({"elsewhere/deeper/NEW", "elsewhere/deeper/SCR", "c/UP"});
     EXPECT_EQ(tree(), expected);
 }
 

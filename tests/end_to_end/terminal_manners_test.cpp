@@ -71,6 +71,18 @@ TEST_F(terminal_manners, OutputThatStopsMidLineOnTheTerminalGetsItsLineEnd) {
     }
 }
 
+// A job in the background of a shell with job control must not touch the
+// terminal's modes: the terminal would stop it (SIGTTOU) until brought back.
+TEST_F(terminal_manners, AProgramStartedInTheBackgroundLeavesTheTerminalAlone) {
+    const std::string script = "set -m; '" + kes_test::cfgc_path() + "' KES > out & wait $!; echo status=$?";
+    kes_test::terminal_process run("/bin/sh", {"-c", script}, drive.path, env(), true);
+    const auto end = run.finish(20);
+    EXPECT_FALSE(end.timed_out) << "the background job was stopped";
+    EXPECT_NE(run.screen().find("status=0"), std::string::npos) << run.screen();
+    EXPECT_EQ(kes_test::read_file(drive / "KES.PRM").size(), 43744u);
+    EXPECT_TRUE(kes_test::same_modes(run.modes(), run.started_modes()));
+}
+
 TEST_F(terminal_manners, OutputToAPipeIsLeftAsWritten) {
     // On a terminal, but with standard output and error redirected.
     kes_test::terminal_process run(kes_test::cfgd_path(), {}, drive.path, env());
