@@ -275,15 +275,21 @@ struct sweep_case {
     // in the box, where the run reports one; nullptr where it never does.
     const char* report;
     const char* other_report = nullptr;  // where some of its calls are reported otherwise
+    // A long sweep is cut into shards that run side by side: shard k of n
+    // makes calls k + 1, k + 1 + n, k + 1 + 2n, ... fail.
+    unsigned shard = 0;
+    unsigned shards = 1;
 };
 
 std::string case_name(const sweep_case& c) {
-    return std::string(name_of(c.run)) + "_" + c.service + (c.file ? std::string("_") + c.file : "") + "_" + c.error;
+    return std::string(name_of(c.run)) + "_" + c.service + (c.file ? std::string("_") + c.file : "") + "_" + c.error +
+           (c.shards > 1 ? "_" + std::to_string(c.shard + 1) + "of" + std::to_string(c.shards) : "");
 }
 
 // Names the case in test listings and failure messages.
 void PrintTo(const sweep_case& c, std::ostream* out) {
     *out << name_of(c.run) << ' ' << c.service << (c.file ? std::string(":") + c.file : "") << ':' << c.error;
+    if (c.shards > 1) *out << " (shard " << c.shard + 1 << " of " << c.shards << ')';
     if (c.report) {
         *out << " reported as \"" << c.report << '"';
     } else {
@@ -315,12 +321,12 @@ TEST_P(fault_sweep, EveryFailureEndsCleanlyAndIsTold) {
     // The swept rule comes after the terminal's own.
     const std::string swept_rule = param.run == sweep_run::cfgd_on_terminal ? "rule2" : "rule1";
 
-    // Call 1, 2, ... fails in turn, until a round whose rule no longer finds
-    // a call to fail: that round went past the last call of its run, and
-    // must give the result of the run without the fault.
+    // Call 1, 2, ... (those of its shard) fails in turn, until a round whose
+    // rule no longer finds a call to fail: that round went past the last
+    // call of its run, and must give the result of the run without the fault.
     bool reported = false;
     unsigned failing_rounds = 0;
-    for (unsigned nth = 1;; ++nth) {
+    for (unsigned nth = 1 + param.shard;; nth += param.shards) {
         const std::string rule = std::string(param.service) + "#" + std::to_string(nth) +
                                  (param.file ? std::string(":") + param.file : "") + ":" + param.error;
         SCOPED_TRACE(rule);
@@ -358,10 +364,11 @@ TEST_P(fault_sweep, EveryFailureEndsCleanlyAndIsTold) {
             EXPECT_EQ(round.outputs, clean.outputs);
             break;
         }
-        ASSERT_LT(nth, calls + listing_order_slack) << "the rule still finds calls to fail";
+        ASSERT_LT(nth, calls + listing_order_slack + param.shards) << "the rule still finds calls to fail";
     }
     if (param.file == nullptr) {
-        EXPECT_GE(failing_rounds + listing_order_slack, calls) << "rounds whose rule found no call before the last";
+        EXPECT_GE(failing_rounds + listing_order_slack, (calls - param.shard + param.shards - 1) / param.shards)
+            << "rounds whose rule found no call before the last";
     }
     if (param.report) {
         EXPECT_TRUE(reported) << "no round reported " << param.report;
@@ -402,7 +409,11 @@ const std::array sweep_cases = {
     sweep_case{sweep_run::cfgd, "open", nullptr, "EIO", "General failure"},
     // KES.PRM: "Read error"; the answer from standard input: taken as Esc, said on standard error
     sweep_case{sweep_run::cfgd, "read", nullptr, "EIO", "Read error"},
-    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error"},
+    // About 1500 writes, one for each line of KES.CTL.
+    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error", nullptr, 0, 4},
+    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error", nullptr, 1, 4},
+    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error", nullptr, 2, 4},
+    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error", nullptr, 3, 4},
     sweep_case{sweep_run::cfgd, "close", nullptr, "EIO", "Write error"},
     // The length test (its seek to the end fails: a short file), then the rewind.
     sweep_case{sweep_run::cfgd, "lseek", nullptr, "EIO", "PRM file SIZE error", "General failure"},
