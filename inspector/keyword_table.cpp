@@ -1,7 +1,6 @@
 #include "inspector/keyword_table.h"
 
 #include <array>
-#include <map>
 
 #include "inspector/ctl_listing.h"
 #include "inspector/field_values.h"

@@ -19,7 +19,6 @@
 #include "platform/keyboard.h"
 #include "platform/terminal.h"
 #include "platform/video.h"
-#include "record/logo.h"
 #include "support/dos.h"
 #include "support/screen.h"
 
@@ -104,16 +103,9 @@ void print_json(const preview_options& options, const prm_record& record) {
         windows.push_back(std::move(item));
     }
     nlohmann::json logo = nullptr;
-    std::array<char, rle_work_size> text{};
-    if (rle_unpack(record, logo_offset, text)) {
+    if (const auto lines = preview_logo_lines(record)) {
         logo = nlohmann::json::array();
-        std::string_view rest(text.data());
-        for (;;) {
-            const std::size_t end = rest.find("\r\n");
-            logo.push_back(utf8_text(rest.substr(0, end)));
-            if (end == std::string_view::npos) break;
-            rest.remove_prefix(end + 2);
-        }
+        for (const std::string& line : *lines) logo.push_back(utf8_text(line));
     }
     const nlohmann::json out{{"file", options.file}, {"windows", std::move(windows)}, {"logo", std::move(logo)}};
     std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

@@ -77,28 +77,19 @@ void draw_lines(const prm_record& record, std::string_view file_name, std::strin
 void draw_logo(const prm_record& record) {
     const std::uint8_t colour = record.byte(term_colour_offset);
     for (std::uint16_t row = 1; row + 1 < screen_state.rows; ++row) fill_row(row, ' ', colour);
-    std::array<char, rle_work_size> text{};
-    if (!rle_unpack(record, logo_offset, text)) {
+    const auto lines = preview_logo_lines(record);
+    if (!lines) {
         put_text(2, 2, "The logo area holds no packed screen.", colour);
         return;
     }
-    // The lines of the logo (CR LF between them), centred on the screen.
-    std::array<std::string_view, 25> lines{};
-    std::size_t count = 0, widest = 0;
-    std::string_view rest(text.data());
-    while (count < lines.size()) {
-        const std::size_t end = rest.find("\r\n");
-        lines[count] = rest.substr(0, end);
-        widest = std::max(widest, lines[count].size());
-        ++count;
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 2);
-    }
+    // Centred between the title line and the key line.
+    std::size_t widest = 0;
+    for (const std::string& line : *lines) widest = std::max(widest, line.size());
     const std::size_t inner_rows = screen_state.rows - 2u;
     const auto column = static_cast<std::uint16_t>(widest < screen_state.columns ? (screen_state.columns - widest) / 2 : 0);
-    const auto top = static_cast<std::uint16_t>(1 + (count < inner_rows ? (inner_rows - count) / 2 : 0));
-    for (std::size_t i = 0; i < count && top + i + 1 < screen_state.rows; ++i)
-        put_text(column, static_cast<std::uint16_t>(top + i), lines[i], colour);
+    const auto top = static_cast<std::uint16_t>(1 + (lines->size() < inner_rows ? (inner_rows - lines->size()) / 2 : 0));
+    for (std::size_t i = 0; i < lines->size() && top + i + 1 < screen_state.rows; ++i)
+        put_text(column, static_cast<std::uint16_t>(top + i), (*lines)[i], colour);
 }
 
 void set_field(field_text& field, const window_field& row, std::span<const std::uint8_t> window) {
@@ -170,6 +161,20 @@ void draw_window(prm_record& record, std::uint16_t window) {
 }
 
 }  // namespace
+
+std::optional<std::vector<std::string>> preview_logo_lines(const prm_record& record) {
+    std::array<char, rle_work_size> text{};
+    if (!rle_unpack(record, logo_offset, text)) return std::nullopt;
+    std::vector<std::string> lines;
+    std::string_view rest(text.data());
+    for (;;) {
+        const std::size_t end = rest.find("\r\n");
+        lines.emplace_back(rest.substr(0, end));
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 2);
+    }
+    return lines;
+}
 
 std::string_view preview_window_name(std::uint16_t window) {
     if (window == window_general) return "general";

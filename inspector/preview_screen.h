@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "record/prm_record.h"
 #include "record/window_record.h"
@@ -23,6 +26,11 @@ inline constexpr std::uint16_t preview_window_row = 6;
 // The name of a window record from the record's tables: "general" (0),
 // "Fon" (48), "Dial" (49); empty for the others.
 std::string_view preview_window_name(std::uint16_t window);
+
+// The lines of the logo screen, unpacked from the record's logo area (code
+// page bytes, CR LF between lines in the area); nothing when the area
+// holds no packed text that unpacks.
+std::optional<std::vector<std::string>> preview_logo_lines(const prm_record& record);
 
 // Draws a page over the whole screen. The record must be a view of a DOS
 // memory block, which the window layer names; the window of a window page

@@ -42,7 +42,8 @@ const std::vector<record_area>& areas_without_keyword() {
                 continue;
             }
             for (std::uint16_t window = 0; window < window_count; ++window)
-                pieces.push_back({window_offset(window), window_size, "window record " + std::to_string(window)});
+                pieces.push_back({window_offset(window), window_size,
+                                  std::string(row.contents) + ", record " + std::to_string(window)});
         }
         for (const piece& part : pieces) {
             const std::uint32_t end = part.offset + part.length;

@@ -14,7 +14,7 @@
 struct record_area {
     std::uint16_t first;  // record offsets, both included
     std::uint16_t last;
-    std::string name;     // the row of the record map it lies in, or "window record 12"
+    std::string name;     // the row of the record map it lies in ("..., record 12" in the window table)
 };
 
 // In record order; a range never reaches over two rows of the map, nor

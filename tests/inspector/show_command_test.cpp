@@ -163,9 +163,9 @@ TEST_F(cfgi_show, AllListsEveryByteNoKeywordNamesInHex) {
     EXPECT_NE(out.find("\nAreas without a keyword (hex; \"8 x 00\" is 8 bytes 00)\n"
                        "    bytes 0..63: reserved, zero (bytes 0-3 cleared by cfgc)\n"
                        "           0: 64 x 00\n"
-                       "    bytes 75..154: window record 0\n"
+                       "    bytes 75..154: 50 window records of 91 bytes, record 0\n"
                        "          75: ff 20 01 20 07 20 01 01 50 x 00 01 21 x 00\n"
-                       "    bytes 155..245: window record 1\n"
+                       "    bytes 155..245: 50 window records of 91 bytes, record 1\n"
                        "         155: 07 00 03 07 78 0a 02 30 00 00 00 ff 20 01 20 07\n"
                        "         171: 20 01 01 50 x 00 01 21 x 00\n"),
               std::string::npos)
