@@ -5,6 +5,7 @@
 #include "assembler/control_loader.h"
 #include "assembler/parse_pass.h"
 #include "assembler/prm_writer.h"
+#include "assembler/unread_lines_hint.h"
 #include "record/prm_record.h"
 #include "support/console.h"
 #include "support/screen.h"
@@ -46,6 +47,7 @@ void cfgc_run() {
         const prm_save_result saved = prm_save(record, start_directory.data());
         prm_file_close(saved.handle);  // the driver's close of KES.PRM: commits the staged file
         end_marker_check(loaded_text);
+        hint_unread_lines(loaded_control_file_name());
     }
 
     mem_free(prm_segment);

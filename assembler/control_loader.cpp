@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "assembler/usage_text.h"
@@ -17,19 +18,22 @@ std::array<char, 67> control_file_name{};
 // The bytes of one read: the file comes in pieces of this size.
 constexpr std::uint16_t piece_size = 4096;
 
-// Reads the whole file, piece by piece, into the load area. The bytes put
-// in; a read that fails counts as a file of no bytes.
-std::size_t read_control_file(dos_handle handle, std::span<char> area) {
+// Reads the whole file, piece by piece, into the load area, until its end
+// or until the area is full. The bytes put in; none when a read fails (the
+// failure stays recorded).
+std::optional<std::size_t> read_control_file(dos_handle handle, std::span<char> area) {
     std::array<char, piece_size> piece{};
     control_file_reader reader{area};
     for (;;) {
         const std::uint16_t count = file_read(piece.data(), piece_size, handle);
-        if (last_dos_error.code != 0) return 0;
+        if (last_dos_error.code != 0) return std::nullopt;
         if (count == 0 || !reader.take(std::span<const char>(piece).first(count))) return reader.length;
     }
 }
 
 }  // namespace
+
+const char* loaded_control_file_name() { return control_file_name.data(); }
 
 bool control_file_reader::take(std::span<const char> piece) {
     const auto put = [this](char byte) {
@@ -123,8 +127,15 @@ int load_control_file(control_text& text) {
     console_print("\r\nReading file:");
     console_print(control_file_name.data());
 
-    const std::size_t count = read_control_file(handle, text.load_area());
+    const std::optional<std::size_t> count = read_control_file(handle, text.load_area());
+    // A file that cannot be read whole is not assembled: a record of
+    // defaults would replace the one the file was meant to give.
+    const char* const reason = last_dos_error.text;
     file_close(handle);
-    normalise_control_text(text, count);
+    if (!count) {
+        if (reason != nullptr) console_print_line(reason);
+        return 0;
+    }
+    normalise_control_text(text, *count);
     return 1;
 }

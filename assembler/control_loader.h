@@ -12,6 +12,8 @@
 // (control_file_reader) and normalises it. 1 when the control text is
 // ready; 0 after printing why not.
 int load_control_file(control_text& text);
+// The name the loader opened (upper case, with its extension).
+const char* loaded_control_file_name();
 
 // Puts the bytes of a control file into the load area as they are read: a
 // line feed that no carriage return precedes counts as CR LF (files saved on

@@ -13,6 +13,7 @@
 #include "platform/dos_paths.h"
 #include "platform/host_calls.h"
 #include "platform/host_state.h"
+#include "platform/scope_guard.h"
 
 namespace {
 
@@ -36,10 +37,14 @@ struct handle_entry {
     bool target_existed;
     mode_t target_mode;
     bool read_only;  // the new file gets the read-only attribute
+    int terminal = -1;  // standard output or error: 1 when it is the terminal (-1: not asked yet)
 };
 
 // DOS gives a program 20 handles.
 std::array<handle_entry, 20> handles{};
+// The last byte written to the terminal through standard output or error
+// left the cursor past the start of a line.
+bool terminal_mid_line = false;
 unsigned staged_serial = 0;
 
 bool read_only_file(const struct stat& info) { return (info.st_mode & 0222) == 0; }
@@ -60,7 +65,7 @@ std::uint16_t free_handle() {
 std::uint16_t take_handle(std::uint16_t handle, int fd, std::uint8_t access, const std::string& path) {
     struct stat info;
     bool regular = host_fstat(fd, &info, path.c_str()) != 0 || S_ISREG(info.st_mode);
-    handles[handle] = handle_entry{true, fd, access, false, regular, path, false, {}, false, 0, false};
+    handles[handle] = handle_entry{true, fd, access, false, regular, path, false, {}, false, 0, false, -1};
     return handle;
 }
 
@@ -188,8 +193,14 @@ dos_result<std::uint16_t> dos_write(std::uint16_t handle, std::span<const std::u
         if (disk_full || count == 0) break;
         total += static_cast<std::size_t>(count);
     }
+    if (entry->standard && total > 0) {
+        if (entry->terminal < 0) entry->terminal = host_isatty(entry->fd, name) == 1 ? 1 : 0;
+        if (entry->terminal == 1) terminal_mid_line = buffer[total - 1] != '\n';
+    }
     return {static_cast<std::uint16_t>(total), dos_code::success};
 }
+
+bool dos_terminal_mid_line() { return terminal_mid_line; }
 
 dos_result<std::uint32_t> dos_seek(std::uint16_t handle, std::int32_t offset, std::uint8_t method) {
     handle_entry* entry = entry_of(handle);
@@ -241,28 +252,27 @@ dos_status dos_commit(std::uint16_t handle) {
     handle_entry* entry = entry_of(handle);
     if (!entry || !entry->staged) return dos_fail(dos_code::invalid_handle);
     const char* target = entry->target.c_str();
-    auto fail = [entry](std::uint8_t code) {
-        discard_staged(*entry);
-        return code;
-    };
+    // A commit that fails anywhere leaves the old file as it was.
+    scope_guard discard_on_failure([entry] { discard_staged(*entry); });
 
     // The target may have become read-only since the staged file was made.
     struct stat now;
     if (host_stat(target, &now) == 0 && (S_ISDIR(now.st_mode) || read_only_file(now))) {
-        return fail(dos_fail(dos_code::access_denied));
+        return dos_fail(dos_code::access_denied);
     }
     // The bytes are on the disk before the name points at them.
-    if (host_fsync(entry->fd, target) != 0) return fail(host_failed_once(host_op::write));
+    if (host_fsync(entry->fd, target) != 0) return host_failed_once(host_op::write);
     mode_t mode = entry->read_only ? 0444 : entry->target_mode;
     if (entry->target_existed || entry->read_only) {
         auto code = host_attempt(host_op::other, [&] { return host_fchmod(entry->fd, mode, target) == 0; });
-        if (code) return fail(code);
+        if (code) return code;
     }
     int fd = entry->fd;
     entry->fd = -1;
-    if (host_close(fd, target) != 0 && errno != EINTR) return fail(host_failed_once(host_op::write));
+    if (host_close(fd, target) != 0 && errno != EINTR) return host_failed_once(host_op::write);
     auto code = host_attempt(host_op::other, [&] { return host_rename(entry->path.c_str(), target) == 0; });
-    if (code) return fail(code);
+    if (code) return code;
+    discard_on_failure.release();
     release(*entry);
     return dos_code::success;
 }
@@ -279,11 +289,32 @@ void dos_abandon(std::uint16_t handle) {
 }
 
 void host_files_unlink_staged_now() {
-    // Called from a signal handler: only reads the table and unlinks, both
-    // safe there; the process ends right after.
+    // Called from a signal handler: only reads the handle table and unlinks
+    // through the host table's entry, both safe there (the fault table of
+    // the wrapper is not); the process ends right after.
     for (const auto& entry : handles) {
-        if (entry.open && entry.staged) ::unlink(entry.path.c_str());
+        if (entry.open && entry.staged) host_calls.unlink(entry.path.c_str());
     }
+}
+
+dos_result<std::uint16_t> dos_device_info(std::uint16_t handle) {
+    const handle_entry* entry = entry_of(handle);
+    if (entry == nullptr) return {0, dos_fail(dos_code::invalid_handle)};
+    const char* const name = entry->path.c_str();
+    if (host_isatty(entry->fd, name) == 1) return {device_is_device | device_console_in | device_console_out, dos_code::success};
+    struct stat info {};
+    if (host_fstat(entry->fd, &info, name) == 0 && !S_ISREG(info.st_mode)) return {device_is_device, dos_code::success};
+    return {0, dos_code::success};
+}
+
+std::string dos_host_name(const char* path) {
+    const auto resolved = resolve_dos_path(path);
+    if (resolved.error) return {};
+    const std::string& host = resolved.value.host;
+    std::array<char, 4096> working{};
+    if (host_getcwd(working.data(), working.size()) == nullptr) return host;
+    const std::string folder = std::string(working.data()) + (working[1] == '\0' ? "" : "/");
+    return host.compare(0, folder.size(), folder) == 0 ? host.substr(folder.size()) : host;
 }
 
 void host_files_abandon_staged() {
@@ -306,6 +337,7 @@ void host_files_reset() {
     // (the keyboard is read through the BIOS), and DOS's AUX and PRN (3, 4)
     // are not there.
     for (std::uint16_t h = 1; h < 3; ++h) {
-        handles[h] = handle_entry{true, h, access_both, true, false, {}, false, {}, false, 0, false};
+        handles[h] = handle_entry{true, h, access_both, true, false, {}, false, {}, false, 0, false, -1};
     }
+    terminal_mid_line = false;
 }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 template <typename T>
 struct dos_result {
@@ -38,6 +39,25 @@ dos_result<std::uint16_t> dos_write(std::uint16_t handle, std::span<const std::u
 // Method 0 from the start, 1 from the current position, 2 from the end.
 // The new position; a position past 4 GiB reads as 0xFFFFFFFF.
 dos_result<std::uint32_t> dos_seek(std::uint16_t handle, std::int32_t offset, std::uint8_t method);
+
+// --- devices (44h, function 00h: get device information)
+
+inline constexpr std::uint16_t device_is_device = 0x80;    // not a file on a disk
+inline constexpr std::uint16_t device_console_in = 0x01;   // the console: the terminal
+inline constexpr std::uint16_t device_console_out = 0x02;
+// The device information word of an open handle: a file gives 0 (no device
+// bit), the terminal the device and console bits, any other device (a pipe,
+// the null device) the device bit alone. Code 6 for a handle not open.
+dos_result<std::uint16_t> dos_device_info(std::uint16_t handle);
+
+// Whether the last byte written to the terminal through standard output or
+// error left the cursor past the start of a line.
+bool dos_terminal_mid_line();
+
+// For a message to the person at the host: the host name of the file a DOS
+// path names, relative to the host working directory when it lies below it;
+// empty when the path cannot be resolved.
+std::string dos_host_name(const char* path);
 
 // --- staged replacement of an output file
 

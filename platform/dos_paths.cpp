@@ -1,15 +1,13 @@
 #include "platform/dos_paths.h"
 
-#include <unistd.h>
-
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "platform/dos_failure.h"
 #include "platform/host_calls.h"
 #include "platform/host_state.h"
+#include "platform/scope_guard.h"
 
 std::array<drive_state, 26> host_drives{};
 std::uint8_t host_current_drive = 2;
@@ -28,14 +26,23 @@ bool same_letters(std::string_view a, std::string_view b) {
     return true;
 }
 
-// A host folder as the layer keeps it: symlink-resolved when it exists, and
-// absolute in any case.
+// A host folder as the layer keeps it: symlink-resolved when it exists (and
+// the host can resolve it), and absolute in any case.
 std::string canonical_folder(const std::string& folder, const std::string& base) {
     std::string absolute = folder.front() == '/' ? folder : host_join(base, folder);
     char resolved[PATH_MAX];
-    if (::realpath(absolute.c_str(), resolved)) return resolved;
+    if (host_realpath(absolute.c_str(), resolved)) return resolved;
     while (absolute.size() > 1 && absolute.back() == '/') absolute.pop_back();
     return absolute;
+}
+
+// The host working directory the layer starts from, symlink-resolved; empty
+// when the host cannot tell the process's own one and none is configured.
+std::string start_folder(const std::string& configured) {
+    if (!configured.empty() && configured.front() == '/') return canonical_folder(configured, "/");
+    char here[PATH_MAX];
+    if (!host_getcwd(here, sizeof here)) return {};
+    return configured.empty() ? canonical_folder(here, "/") : canonical_folder(configured, here);
 }
 
 // The part of `path` below `root`, or false when `path` is not inside it.
@@ -83,6 +90,7 @@ dos_result<std::string> find_host_name(const std::string& folder, std::string_vi
         return dir != nullptr;
     });
     if (code) return {{}, code};
+    const scope_guard close_folder([&] { host_closedir(dir, path); });
     std::string best;
     int error = 0;
     for (;;) {
@@ -101,7 +109,6 @@ dos_result<std::string> find_host_name(const std::string& folder, std::string_vi
             best = candidate;
         }
     }
-    host_closedir(dir, path);
     if (error) {
         errno = error;
         return {{}, host_failed_once(host_op::read)};
@@ -194,24 +201,22 @@ dos_result<resolved_path> resolve_dos_path(const char* path) {
 }
 
 void host_drives_reset(const host_config& config) {
-    char here[PATH_MAX];
-    std::string process_dir = ::getcwd(here, sizeof here) ? here : "/";
-    std::string working = config.working_dir.empty() ? process_dir : canonical_folder(config.working_dir, process_dir);
-    working = canonical_folder(working, "/");
+    const std::string working = start_folder(config.working_dir);
 
     bool any = false;
     for (std::size_t i = 0; i < host_drives.size(); ++i) {
         host_drives[i] = drive_state{};
         if (config.drives[i].empty()) continue;
-        host_drives[i].root = canonical_folder(config.drives[i], working);
+        host_drives[i].root = canonical_folder(config.drives[i], working.empty() ? "/" : working);
         any = true;
     }
     if (!any) host_drives[2].root.assign(1, '/');  // C: is the host root
 
     // The current drive holds the working directory in the deepest folder.
+    // A working directory the host cannot tell lies below none.
     int best = -1;
     std::string best_rest;
-    for (std::size_t i = 0; i < host_drives.size(); ++i) {
+    for (std::size_t i = 0; i < host_drives.size() && !working.empty(); ++i) {
         std::string rest;
         if (host_drives[i].root.empty() || !below_folder(host_drives[i].root, working, rest)) continue;
         if (best < 0 || host_drives[i].root.size() > host_drives[static_cast<std::size_t>(best)].root.size()) {

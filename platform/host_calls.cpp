@@ -1,19 +1,23 @@
 #include "platform/host_calls.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/host_faults.h"
+#include "platform/scope_guard.h"
 
 namespace {
 
 constexpr std::array<const char*, host_service_count> service_names = {
     "open",  "close",  "read",   "write",  "lseek",   "stat",    "fstat",    "mkdir",
     "rename", "unlink", "fsync", "fchmod", "opendir", "readdir", "closedir",
+    "realpath", "getcwd", "isatty", "tcgetattr", "tcsetattr", "poll", "ioctl",
 };
 
 const host_call_table host_defaults = {
@@ -32,6 +36,13 @@ const host_call_table host_defaults = {
     ::opendir,
     ::readdir,
     ::closedir,
+    ::realpath,
+    ::getcwd,
+    ::isatty,
+    ::tcgetattr,
+    ::tcsetattr,
+    ::poll,
+    [](int fd, unsigned long request, void* argument) { return ::ioctl(fd, request, argument); },
 };
 
 // True when a failed call must fail with `error` because a fault rule says so.
@@ -81,9 +92,8 @@ int host_open(const char* path, int flags, mode_t mode, const char* file) {
 // close is never repeated: after EINTR the descriptor is already gone.
 int host_close(int fd, const char* file) {
     if (injected(host_service::close, file)) {
-        int error = errno;
+        const scope_guard keep_errno([error = errno] { errno = error; });
         host_calls.close(fd);  // the descriptor must not leak behind the fault
-        errno = error;
         return -1;
     }
     return host_calls.close(fd);
@@ -155,10 +165,44 @@ struct dirent* host_readdir(DIR* dir, const char* path) {
 
 int host_closedir(DIR* dir, const char* path) {
     if (injected(host_service::closedir, path)) {
-        int error = errno;
+        const scope_guard keep_errno([error = errno] { errno = error; });
         host_calls.closedir(dir);
-        errno = error;
         return -1;
     }
     return host_calls.closedir(dir);
+}
+
+char* host_realpath(const char* path, char* resolved) {
+    if (injected(host_service::realpath, path)) return nullptr;
+    return host_calls.realpath(path, resolved);
+}
+
+char* host_getcwd(char* buffer, std::size_t size) {
+    if (injected(host_service::getcwd, nullptr)) return nullptr;
+    return host_calls.getcwd(buffer, size);
+}
+
+int host_isatty(int fd, const char* file) {
+    if (injected(host_service::isatty, file)) return 0;
+    return host_calls.isatty(fd);
+}
+
+int host_tcgetattr(int fd, termios* modes, const char* file) {
+    if (injected(host_service::tcgetattr, file)) return -1;
+    return host_calls.tcgetattr(fd, modes);
+}
+
+int host_tcsetattr(int fd, int when, const termios* modes, const char* file) {
+    if (injected(host_service::tcsetattr, file)) return -1;
+    return retry_interrupted([&] { return host_calls.tcsetattr(fd, when, modes); });
+}
+
+int host_poll(pollfd* fds, nfds_t count, int timeout_ms, const char* file) {
+    if (injected(host_service::poll, file)) return -1;
+    return host_calls.poll(fds, count, timeout_ms);
+}
+
+int host_ioctl(int fd, unsigned long request, void* argument, const char* file) {
+    if (injected(host_service::ioctl, file)) return -1;
+    return host_calls.ioctl(fd, request, argument);
 }

@@ -6,11 +6,17 @@
 // of test builds first (host_faults.h), and otherwise only passes the host's
 // result and errno through: translating errno into DOS codes is done in one
 // place, host_errors.h.
+//
+// Left outside the table on purpose: calls that fail only when handed
+// invalid arguments (the signal calls, getpid, the clock), and the sleeps,
+// which the callers already treat as cut short whenever they return early.
 #pragma once
 
 #include <dirent.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <termios.h>
 
 #include <cstddef>
 #include <string_view>
@@ -19,8 +25,9 @@
 enum class host_service : unsigned char {
     open, close, read, write, lseek, stat, fstat, mkdir, rename, unlink,
     fsync, fchmod, opendir, readdir, closedir,
+    realpath, getcwd, isatty, tcgetattr, tcsetattr, poll, ioctl,
 };
-inline constexpr std::size_t host_service_count = 15;
+inline constexpr std::size_t host_service_count = 22;
 
 // Name of a service ("open", "write", ...); nullptr for an invalid value.
 const char* host_service_name(host_service service);
@@ -43,6 +50,13 @@ struct host_call_table {
     DIR* (*opendir)(const char* path);
     struct dirent* (*readdir)(DIR* dir);
     int (*closedir)(DIR* dir);
+    char* (*realpath)(const char* path, char* resolved);
+    char* (*getcwd)(char* buffer, std::size_t size);
+    int (*isatty)(int fd);
+    int (*tcgetattr)(int fd, termios* modes);
+    int (*tcsetattr)(int fd, int when, const termios* modes);
+    int (*poll)(pollfd* fds, nfds_t count, int timeout_ms);
+    int (*ioctl)(int fd, unsigned long request, void* argument);
 };
 
 // The entries in use. Tests may replace any entry; host_calls_restore puts
@@ -70,3 +84,18 @@ DIR* host_opendir(const char* path);
 // nullptr at the end of the directory (errno unchanged) or on failure (errno set).
 struct dirent* host_readdir(DIR* dir, const char* path);
 int host_closedir(DIR* dir, const char* path);
+// `resolved` holds PATH_MAX bytes; matched on `path`.
+char* host_realpath(const char* path, char* resolved);
+char* host_getcwd(char* buffer, std::size_t size);
+// 0 with errno set when `fd` is no terminal or the call fails.
+int host_isatty(int fd, const char* file);
+int host_tcgetattr(int fd, termios* modes, const char* file);
+int host_tcsetattr(int fd, int when, const termios* modes, const char* file);
+// Not repeated after EINTR: a signal ends a wait, so that the caller looks
+// at what the signal did.
+int host_poll(pollfd* fds, nfds_t count, int timeout_ms, const char* file);
+int host_ioctl(int fd, unsigned long request, void* argument, const char* file);
+
+// The names fault rules use for the descriptors that stand for devices.
+inline constexpr const char* host_input_name = "CON";          // standard input
+inline constexpr const char* host_terminal_path = "/dev/tty";  // the controlling terminal: TTY

@@ -2,10 +2,13 @@
 
 #ifdef KES_FAULT_INJECTION
 
+#include <fcntl.h>
+
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -22,20 +25,22 @@ struct fault_rule {
 
 std::array<fault_rule, 16> rules{};
 unsigned hits = 0;
+std::array<unsigned, host_service_count> calls{};
 
 struct errno_name {
     const char* name;
     int value;
 };
 
-constexpr std::array<errno_name, 26> errno_names = {{
+constexpr std::array<errno_name, 29> errno_names = {{
     {"EPERM", EPERM},         {"ENOENT", ENOENT},   {"EINTR", EINTR},     {"EIO", EIO},
     {"EBADF", EBADF},         {"EAGAIN", EAGAIN},   {"ENOMEM", ENOMEM},   {"EACCES", EACCES},
     {"EEXIST", EEXIST},       {"EXDEV", EXDEV},     {"ENOTDIR", ENOTDIR}, {"EISDIR", EISDIR},
     {"EINVAL", EINVAL},       {"ENFILE", ENFILE},   {"EMFILE", EMFILE},   {"ETXTBSY", ETXTBSY},
     {"EFBIG", EFBIG},         {"ENOSPC", ENOSPC},   {"EROFS", EROFS},     {"ENAMETOOLONG", ENAMETOOLONG},
     {"ENOTEMPTY", ENOTEMPTY}, {"ELOOP", ELOOP},     {"EDQUOT", EDQUOT},   {"ENOMEDIUM", ENOMEDIUM},
-    {"EWOULDBLOCK", EWOULDBLOCK}, {"EBUSY", EBUSY},
+    {"EWOULDBLOCK", EWOULDBLOCK}, {"EBUSY", EBUSY},   {"ENOTTY", ENOTTY},   {"ENXIO", ENXIO},
+    {"ERANGE", ERANGE},
 }};
 
 bool same_letters(std::string_view a, std::string_view b) {
@@ -146,11 +151,31 @@ bool host_fault_parse(const char* spec) {
 void host_fault_reset() {
     rules = {};
     hits = 0;
+    calls = {};
 }
 
 unsigned host_fault_hits() { return hits; }
 
+unsigned host_fault_calls(host_service service) {
+    const auto index = static_cast<std::size_t>(service);
+    return index < calls.size() ? calls[index] : 0;
+}
+
+bool host_fault_write_counts(const char* path) {
+    std::string text;
+    for (std::size_t i = 0; i < host_service_count; ++i) {
+        const auto service = static_cast<host_service>(i);
+        text += std::string(host_service_name(service)) + " " + std::to_string(host_fault_calls(service)) + "\n";
+    }
+    text += "injected " + std::to_string(hits) + "\n";
+    const int fd = host_calls.open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool written = host_calls.write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    return host_calls.close(fd) == 0 && written;
+}
+
 int host_fault_check(host_service service, const char* file) {
+    if (const auto index = static_cast<std::size_t>(service); index < calls.size()) ++calls[index];
     for (auto& rule : rules) {
         if (!rule.active || rule.service != service) continue;
         if (rule.file[0] != '\0' && !same_letters(last_component(file), rule.file.data())) continue;

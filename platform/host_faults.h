@@ -16,18 +16,41 @@
 //
 //   service  a name of host_calls.h: open close read write lseek stat fstat
 //            mkdir rename unlink fsync fchmod opendir readdir closedir
+//            realpath getcwd isatty tcgetattr tcsetattr poll ioctl
 //   #N       the Nth matching call fails (counted from 1; default 1)
 //   +        ... and every matching call after it
-//   FILE     only calls about this file count (e.g. KES.PRM)
+//   FILE     only calls about this file count (e.g. KES.PRM); standard
+//            input is CON, the controlling terminal TTY
 //   ERRNO    a name such as EIO, ENOSPC, EACCES, EROFS, ENOMEDIUM, or a number
 //
 //   KES_FAULT=write:KES_DEF.KBD:EIO        first write of KES_DEF.KBD: EIO
 //   KES_FAULT=write:KES.PRM:ENOSPC         the disk is full for KES.PRM
 //   KES_FAULT=open#2:EACCES                the second open of any file
 //   KES_FAULT=mkdir#1+:EROFS;rename:X:EIO  several rules
+//   KES_FAULT=write#1+:TTY:EIO             nothing reaches the terminal
+//   KES_FAULT=read:CON:EIO                 the keyboard cannot be read
+//
+// What a failure means where no DOS call reports it:
+//   - A write to the terminal that fails draws nothing of that output; the
+//     terminal's open failing is a run without a terminal.
+//   - A key that cannot be read, or standard input that cannot be waited for
+//     (poll), ends the input: Esc from then on. The critical-error prompt
+//     then answers Fail.
+//   - isatty failing: standard input is not taken for a terminal. tcgetattr
+//     or tcsetattr failing: the terminal stays in the mode it has.
+//   - ioctl (the window size) failing: the terminal is taken as 80 x 25.
+//   - realpath failing: the folder or program path is kept as named; getcwd
+//     failing: the working directory cannot be named in DOS (code 3).
+// The terminal is put back at exit and inside signal handlers without the
+// fault table, which is no safe thing to use there.
 //
 // A write that fails with ENOSPC (or EDQUOT) is a full disk: the DOS write
 // returns a short count, not an error.
+//
+// KES_FAULT_COUNT=PATH makes a test build write, at exit, how many calls of
+// each service the run made and how many of them a rule made fail, one
+// "name count" line each, the last one "injected count". A sweep that makes
+// call 1 .. count+1 of a service fail has then reached past the last one.
 #pragma once
 
 #include "platform/host_calls.h"
@@ -46,6 +69,13 @@ bool host_fault_parse(const char* spec);
 void host_fault_reset();
 // How many injected failures have happened since the last reset.
 unsigned host_fault_hits();
+// How many calls of `service` the wrappers have seen since the last reset,
+// the failed ones included.
+unsigned host_fault_calls(host_service service);
+// Writes the counts of host_fault_calls and host_fault_hits to `path` in the
+// KES_FAULT_COUNT form. The writing is no call of the run: it goes to the
+// host straight through the table, uncounted. False when it fails.
+bool host_fault_write_counts(const char* path);
 
 // Used by the wrappers: the errno the call must fail with, or 0.
 int host_fault_check(host_service service, const char* file);

@@ -13,6 +13,7 @@
 
 #include "platform/dos_paths.h"
 #include "platform/host.h"
+#include "platform/host_calls.h"
 #include "platform/host_faults.h"
 #include "platform/host_state.h"
 
@@ -28,7 +29,7 @@ constexpr std::uint8_t carriage_return = 0x0D;
 // backslashes; only the name when it lies on no drive.
 std::string dos_program_path(const char* program) {
     char resolved[PATH_MAX];
-    std::string host = (program && ::realpath(program, resolved)) ? resolved : std::string(program ? program : "");
+    std::string host = (program && host_realpath(program, resolved)) ? resolved : std::string(program ? program : "");
     std::string name = host.substr(host.find_last_of('/') + 1);
     for (std::size_t i = 0; i < host_drives.size(); ++i) {
         const std::string& root = host_drives[i].root;
@@ -44,16 +45,26 @@ std::string dos_program_path(const char* program) {
 
 // Standard input, output and error must be open: otherwise the first file
 // opened would take one of their numbers and console output would land in it.
+// The descriptors below `fd` are open by the time it is looked at, so the
+// lowest free one, which an open hands out, is `fd` itself. It is closed on
+// exec, as every descriptor of the layer: the programs start no other one.
 void keep_standard_descriptors() {
+    constexpr const char* null_device = "/dev/null";
     for (int fd = 0; fd < 3; ++fd) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-        int null_fd = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-        if (null_fd >= 0 && null_fd != fd) {
-            ::dup2(null_fd, fd);
-            ::close(null_fd);
-        }
+        struct stat info;
+        if (host_fstat(fd, &info, nullptr) == 0 || errno != EBADF) continue;
+        const int null_fd = host_open(null_device, fd == 0 ? O_RDONLY : O_WRONLY, 0, null_device);
+        if (null_fd >= 0 && null_fd != fd) host_close(null_fd, null_device);
     }
 }
+
+#ifdef KES_FAULT_INJECTION
+// Where the counts of host calls go at exit (KES_FAULT_COUNT); runs after
+// every other exit step, so that their calls are counted too.
+void write_call_counts() {
+    if (const char* path = std::getenv("KES_FAULT_COUNT")) host_fault_write_counts(path);
+}
+#endif
 
 }  // namespace
 
@@ -90,6 +101,14 @@ void host_set_command_line(int argc, char** argv) {
 }
 
 void host_start(int argc, char** argv) {
+#ifdef KES_FAULT_INJECTION
+    // The rules and the counts cover every host call of the run, the first
+    // ones included.
+    host_fault_reset();
+    const char* faults = std::getenv("KES_FAULT");
+    const bool faults_understood = !faults || host_fault_parse(faults);
+    if (std::getenv("KES_FAULT_COUNT")) std::atexit(write_call_counts);
+#endif
     keep_standard_descriptors();
     // A reader that goes away (cfgc ... | head) must not end the run half
     // way: the console write then fails and is recorded like any other.
@@ -103,12 +122,11 @@ void host_start(int argc, char** argv) {
     if (const char* version = std::getenv("KES_TEST_DOS_VERSION")) {
         if (std::strcmp(version, "2") == 0) config.version = {2, 0};
     }
-    host_fault_reset();
-    if (const char* faults = std::getenv("KES_FAULT"); faults && !host_fault_parse(faults)) {
+    if (!faults_understood) {
         // Only test builds get here; a rule that silently does nothing would
         // let a test pass for the wrong reason.
         static constexpr char warning[] = "KES_FAULT: rules not understood, none set\n";
-        [[maybe_unused]] auto ignored = ::write(2, warning, sizeof warning - 1);
+        host_write(STDERR_FILENO, warning, sizeof warning - 1, nullptr);
     }
 #endif
     host_init(config);

@@ -13,8 +13,6 @@
 
 namespace {
 
-// Standard input as fault rules name it.
-constexpr const char* input_name = "CON";
 constexpr int escape_timeout_ms = 50;  // a lone Esc: nothing follows within this
 constexpr int idle_sleep_ms = 10;
 constexpr std::size_t longest_sequence = 16;
@@ -159,21 +157,23 @@ void buffer_put(std::uint16_t key) {
     interrupt_raise(interrupt_keyboard);
 }
 
+// Input that the host cannot tell to be a terminal is taken for a file.
 bool input_is_terminal() {
-    if (keyboard.terminal < 0) keyboard.terminal = isatty(STDIN_FILENO) ? 1 : 0;
+    if (keyboard.terminal < 0) keyboard.terminal = host_isatty(STDIN_FILENO, host_input_name) ? 1 : 0;
     return keyboard.terminal == 1;
 }
 
 // Waits up to `timeout_ms` (-1: without limit) for input. True when a read
 // will not block; an error of the descriptor counts as input, so that the
-// read reports it.
+// read reports it. Input that cannot be waited for cannot be read either:
+// a failed wait ends it. A signal only cuts a timed wait short.
 bool input_ready(int timeout_ms) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     int ready;
     do {
-        ready = ::poll(&input, 1, timeout_ms);
+        ready = host_poll(&input, 1, timeout_ms, host_input_name);
     } while (ready < 0 && errno == EINTR && timeout_ms == 0);
-    if (ready < 0) return errno != EINTR;
+    if (ready < 0 && errno != EINTR) keyboard.input_ended = true;
     return ready > 0;
 }
 
@@ -186,7 +186,7 @@ bool read_byte(std::uint8_t& byte, int timeout_ms) {
         return true;
     }
     if (keyboard.input_ended || !input_ready(timeout_ms)) return false;
-    if (host_read(STDIN_FILENO, &byte, 1, input_name) == 1) return true;
+    if (host_read(STDIN_FILENO, &byte, 1, host_input_name) == 1) return true;
     keyboard.input_ended = true;
     return false;
 }
@@ -309,8 +309,9 @@ void dos_idle() {
     enter_wait();
     terminal_service();
     if (buffer_empty() && !keyboard.input_ended && keyboard.held_byte < 0) {
+        // A wait that fails sleeps instead.
         pollfd input{STDIN_FILENO, POLLIN, 0};
-        if (::poll(&input, 1, idle_sleep_ms) >= 0 && (input.revents & POLLNVAL) == 0) return;
+        if (host_poll(&input, 1, idle_sleep_ms, host_input_name) >= 0 && (input.revents & POLLNVAL) == 0) return;
     }
     sleep_ms(idle_sleep_ms);
 }

@@ -6,16 +6,17 @@
 
 #include "platform/host_state.h"
 #include "platform/interrupts.h"
+#include "platform/scope_guard.h"
 #include "platform/terminal.h"
 
 namespace {
 
 bool routed = false;
 
+// Each handler leaves errno as the code it interrupted had it.
 void on_break(int signal_number) {
-    const int saved_errno = errno;
+    const scope_guard keep_errno([error = errno] { errno = error; });
     interrupt_raise(signal_number == SIGINT ? interrupt_ctrl_c : interrupt_ctrl_break);
-    errno = saved_errno;
 }
 
 void on_end(int signal_number) { signals_end_program(signal_number); }
@@ -27,28 +28,31 @@ void unblock(int signal_number) {
     sigprocmask(SIG_UNBLOCK, &set, nullptr);
 }
 
-void on_stop(int signal_number) {
-    const int saved_errno = errno;
-    terminal_restore();
-    // Stop by the default action; the handler comes back after SIGCONT.
+// Stops the program by the default action of `signal_number`; this handler
+// is in place again when the program continues.
+void stop_by_default(int signal_number) {
     struct sigaction stop {};
     stop.sa_handler = SIG_DFL;
     sigemptyset(&stop.sa_mask);
     struct sigaction ours {};
     sigaction(signal_number, &stop, &ours);
+    const scope_guard put_back_handler([&ours, signal_number] { sigaction(signal_number, &ours, nullptr); });
     unblock(signal_number);
     raise(signal_number);
-    sigaction(signal_number, &ours, nullptr);
+}
+
+void on_stop(int signal_number) {
+    const scope_guard keep_errno([error = errno] { errno = error; });
+    terminal_restore();
+    stop_by_default(signal_number);
     // Here after SIGCONT, or at once where the stop was not carried out (an
     // orphaned process group is not stopped by SIGTSTP).
     terminal_resume();
-    errno = saved_errno;
 }
 
 void on_continue(int) {
-    const int saved_errno = errno;
+    const scope_guard keep_errno([error = errno] { errno = error; });
     terminal_resume();
-    errno = saved_errno;
 }
 
 void route(int signal_number, void (*handler)(int)) {

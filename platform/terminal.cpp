@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/host_calls.h"
+#include "platform/scope_guard.h"
 #include "platform/signals.h"
 #include "platform/video_mirror.h"
 
@@ -35,16 +37,30 @@ int screen_fd = -2;  // -2: not opened yet
 bool screen_disabled = false;
 bool restore_registered = false;
 
-void write_all(int fd, const char* bytes, std::size_t count) {
+// Who makes a terminal call. The program's own flow goes through the
+// wrappers, so that fault rules reach it. Putting the terminal back runs
+// inside signal handlers (and at exit), where the fault table, with its
+// counters and its matching of names, is no safe thing to use: that path
+// calls the table's entries themselves.
+enum class caller : unsigned char { program, signal_handler };
+
+// A write that fails leaves the rest of these bytes undrawn: the program
+// goes on as if they had been shown.
+void write_all(int fd, const char* bytes, std::size_t count, caller from) {
     while (count > 0) {
-        const ssize_t written = ::write(fd, bytes, count);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
+        const ssize_t written = from == caller::program ? host_write(fd, bytes, count, host_terminal_path)
+                                                        : host_calls.write(fd, bytes, count);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
         bytes += written;
         count -= static_cast<std::size_t>(written);
     }
+}
+
+bool set_modes(int fd, const termios& modes, const char* file, caller from) {
+    const int result = from == caller::program ? host_tcsetattr(fd, TCSANOW, &modes, file)
+                                               : host_calls.tcsetattr(fd, TCSANOW, &modes);
+    return result == 0;
 }
 
 void make_raw(termios& modes) {
@@ -54,21 +70,21 @@ void make_raw(termios& modes) {
     modes.c_cc[VTIME] = 0;
 }
 
-void apply_input_raw() {
+void apply_input_raw(caller from) {
     termios raw = input_saved;
     make_raw(raw);
-    if (tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) input_raw_applied = 1;
+    if (set_modes(STDIN_FILENO, raw, host_input_name, from)) input_raw_applied = 1;
 }
 
-void apply_screen_raw() {
+void apply_screen_raw(caller from) {
     termios raw = screen_saved;
     make_raw(raw);
-    if (tcsetattr(screen_fd, TCSANOW, &raw) == 0) screen_raw_applied = 1;
+    if (set_modes(screen_fd, raw, host_terminal_path, from)) screen_raw_applied = 1;
 }
 
-void apply_alternate() {
+void apply_alternate(caller from) {
     if (screen_fd < 0) return;
-    write_all(screen_fd, alternate_on, sizeof alternate_on - 1);
+    write_all(screen_fd, alternate_on, sizeof alternate_on - 1, from);
     alternate_applied = 1;
 }
 
@@ -86,23 +102,23 @@ void prepare_restore() {
 }  // namespace
 
 void terminal_raw_enter() {
-    if (input_raw_wanted || !isatty(STDIN_FILENO)) return;
-    if (tcgetattr(STDIN_FILENO, &input_saved) != 0) return;
+    if (input_raw_wanted || !host_isatty(STDIN_FILENO, host_input_name)) return;
+    if (host_tcgetattr(STDIN_FILENO, &input_saved, host_input_name) != 0) return;
     prepare_restore();
     input_raw_wanted = 1;
-    apply_input_raw();
+    apply_input_raw(caller::program);
 }
 
 void terminal_raw_leave() {
     if (!input_raw_wanted) return;
     input_raw_wanted = 0;
-    if (input_raw_applied) tcsetattr(STDIN_FILENO, TCSANOW, &input_saved);
+    if (input_raw_applied) set_modes(STDIN_FILENO, input_saved, host_input_name, caller::program);
     input_raw_applied = 0;
 }
 
 int terminal_screen_fd() {
     if (screen_disabled) return -1;
-    if (screen_fd == -2) screen_fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (screen_fd == -2) screen_fd = host_open(host_terminal_path, O_RDWR | O_NOCTTY, 0, host_terminal_path);
     return screen_fd;
 }
 
@@ -110,20 +126,20 @@ void terminal_screen_disable() { screen_disabled = true; }
 
 void terminal_screen_write(const char* bytes, std::size_t count) {
     const int fd = terminal_screen_fd();
-    if (fd >= 0) write_all(fd, bytes, count);
+    if (fd >= 0) write_all(fd, bytes, count, caller::program);
 }
 
 void terminal_alternate_enter() {
     if (alternate_wanted || terminal_screen_fd() < 0) return;
     prepare_restore();
     alternate_wanted = 1;
-    apply_alternate();
+    apply_alternate(caller::program);
 }
 
 void terminal_alternate_leave() {
     if (!alternate_wanted) return;
     alternate_wanted = 0;
-    if (alternate_applied) write_all(screen_fd, alternate_off, sizeof alternate_off - 1);
+    if (alternate_applied) write_all(screen_fd, alternate_off, sizeof alternate_off - 1, caller::program);
     alternate_applied = 0;
 }
 
@@ -131,35 +147,37 @@ bool terminal_alternate_active() { return alternate_wanted != 0; }
 
 int terminal_key_read() {
     const int fd = terminal_screen_fd();
-    if (fd < 0 || tcgetattr(fd, &screen_saved) != 0) return -1;
+    if (fd < 0 || host_tcgetattr(fd, &screen_saved, host_terminal_path) != 0) return -1;
     prepare_restore();
     screen_raw_wanted = 1;
-    apply_screen_raw();
+    apply_screen_raw(caller::program);
+    const scope_guard put_back([] {
+        screen_raw_wanted = 0;
+        if (screen_raw_applied) set_modes(screen_fd, screen_saved, host_terminal_path, caller::program);
+        screen_raw_applied = 0;
+    });
+    // A key that cannot be read is no key: the terminal has nothing more.
     unsigned char key = 0;
-    ssize_t got;
-    do {
-        got = ::read(fd, &key, 1);
-    } while (got < 0 && errno == EINTR);
-    screen_raw_wanted = 0;
-    if (screen_raw_applied) tcsetattr(fd, TCSANOW, &screen_saved);
-    screen_raw_applied = 0;
-    return got == 1 ? key : -1;
+    return host_read(fd, &key, 1, host_terminal_path) == 1 ? key : -1;
 }
 
 void terminal_restore() {
-    if (alternate_applied && screen_fd >= 0) write_all(screen_fd, alternate_off, sizeof alternate_off - 1);
+    if (alternate_applied && screen_fd >= 0)
+        write_all(screen_fd, alternate_off, sizeof alternate_off - 1, caller::signal_handler);
     alternate_applied = 0;
-    if (input_raw_applied) tcsetattr(STDIN_FILENO, TCSANOW, &input_saved);
+    if (input_raw_applied) set_modes(STDIN_FILENO, input_saved, host_input_name, caller::signal_handler);
     input_raw_applied = 0;
-    if (screen_raw_applied && screen_fd >= 0) tcsetattr(screen_fd, TCSANOW, &screen_saved);
+    if (screen_raw_applied && screen_fd >= 0)
+        set_modes(screen_fd, screen_saved, host_terminal_path, caller::signal_handler);
     screen_raw_applied = 0;
 }
 
+// Runs inside the handlers of SIGTSTP and SIGCONT.
 void terminal_resume() {
-    if (input_raw_wanted && !input_raw_applied) apply_input_raw();
-    if (screen_raw_wanted && !screen_raw_applied) apply_screen_raw();
+    if (input_raw_wanted && !input_raw_applied) apply_input_raw(caller::signal_handler);
+    if (screen_raw_wanted && !screen_raw_applied) apply_screen_raw(caller::signal_handler);
     if (alternate_wanted && !alternate_applied) {
-        apply_alternate();
+        apply_alternate(caller::signal_handler);
         repaint_pending = 1;
     }
 }

@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include "platform/interrupts.h"
+#include "platform/scope_guard.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -60,9 +61,10 @@ void deliver_ticks(std::uint32_t now) {
     std::uint32_t passed = now >= last_observed ? now - last_observed : ticks_per_day - last_observed + now;
     last_observed = now;
     if (passed > most_ticks_delivered) passed = most_ticks_delivered;
+    // A tick handler that looks at the clock gets no ticks of its own.
     delivering = true;
+    const scope_guard delivered([] { delivering = false; });
     for (std::uint32_t i = 0; i < passed; ++i) interrupt_raise(interrupt_user_tick);
-    delivering = false;
 }
 
 }  // namespace

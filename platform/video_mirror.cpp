@@ -9,6 +9,7 @@
 
 #include "platform/bios.h"
 #include "platform/cp437.h"
+#include "platform/host_calls.h"
 #include "platform/terminal.h"
 #include "platform/video.h"
 
@@ -45,9 +46,11 @@ struct terminal_size {
     unsigned rows;
 };
 
+// A terminal that cannot tell its size is taken for the PC's screen.
 terminal_size size_of(int fd) {
     winsize size{};
-    if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {80, 25};
+    if (host_ioctl(fd, TIOCGWINSZ, &size, host_terminal_path) != 0 || size.ws_col == 0 || size.ws_row == 0)
+        return {80, 25};
     return {size.ws_col, size.ws_row};
 }
 

@@ -140,6 +140,15 @@ void file_abandon(dos_handle handle) {
     if (handle != 0) dos_abandon(handle);
 }
 
+std::uint16_t file_device_info(dos_handle handle) {
+    dos_error_clear();
+    return outcome_of(dos_device_info(handle));
+}
+
+std::string file_host_name(const char* path) { return dos_host_name(path); }
+
+bool console_mid_line() { return dos_terminal_mid_line(); }
+
 mem_block mem_alloc(std::uint16_t size) {
     // Counted in 32 bits, so that sizes above 65520 still round up.
     auto paragraphs = static_cast<std::uint16_t>((std::uint32_t{size} + 15) / 16);

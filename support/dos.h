@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 using dos_handle = std::uint16_t;  // 0 is never an open file
 using mem_block = std::uint16_t;   // 0 is never a block
@@ -50,6 +51,18 @@ dos_handle file_create_staged(const char* name, std::uint16_t attributes);
 int file_commit(dos_handle handle);
 // Closes and removes the staged file; the old file stays as it was.
 void file_abandon(dos_handle handle);
+
+// Device information of a handle (IOCTL 4400h): bit 7 for a device, bits 0
+// and 1 for the console; 0 for a file, and on failure (recorded).
+inline constexpr std::uint16_t device_console = 0x83;  // device, console input and output
+std::uint16_t file_device_info(dos_handle handle);
+// Whether the program's last output on the terminal (standard output or
+// error) ended past the start of a line.
+bool console_mid_line();
+// The name of the file a DOS path names, as the host knows it (relative to
+// the host working directory where it lies below it), for messages meant
+// for the person at the host; empty when the path cannot be resolved.
+std::string file_host_name(const char* path);
 
 mem_block mem_alloc(std::uint16_t size);
 mem_block mem_free(mem_block block);

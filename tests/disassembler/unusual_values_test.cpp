@@ -136,9 +136,19 @@ TEST_F(cfgd_fixture, TextFieldsAreWrittenAsTheyStandWithinTheirLimits) {
     }
 }
 
-TEST_F(cfgd_fixture, LineBreakInsideATextFieldBreaksItsLine) {
-    const std::string ctl = ctl_of(*this, [](std::string& r) { put_text(r, 25344, "AT\r\nZ"); });
-    EXPECT_NE(ctl.find("\r\nMdm_Init_A AT\r\nZ\r\nMdm_Init_B "), std::string::npos);
+// A CR or LF in a text field (only a record made elsewhere holds one) would
+// start a line of its own, which cfgc would read as a setting: the field is
+// written up to it.
+TEST_F(cfgd_fixture, ATextFieldIsWrittenUpToItsFirstLineBreak) {
+    const std::string ctl = ctl_of(*this, [](std::string& r) {
+        put_text(r, 25344, "AT\r\nALT-Z EVIL");
+        put_text(r, 19144, "C:\\KES\\X\nF1 EVIL");
+        put_text(r, 7954, "\r");
+    });
+    EXPECT_NE(ctl.find("\r\nMdm_Init_A AT\r\nMdm_Init_B "), std::string::npos);
+    EXPECT_EQ(line_of(ctl, "FonDir"), "FonDir C:\\KES\\X");
+    EXPECT_EQ(line_of(ctl, "F1"), "F1 ");
+    EXPECT_EQ(ctl.find("EVIL"), std::string::npos);
 }
 
 TEST_F(cfgd_fixture, TriggersAndMacroStacksOfAutoEngageAndLogOnAreCaretEscaped) {

@@ -96,6 +96,12 @@ TEST_F(cfgc_write_failure, KeyTableThatCannotBeCreatedIsReportedAndTheRecordWrit
     EXPECT_EQ(cfgc("open:KES_DEF.KBD:EROFS"), reading + keyboard + "Disk Write-Protected");
 }
 
+TEST_F(cfgc_write_failure, ControlFileThatCannotBeReadWritesNothing) {
+    EXPECT_EQ(cfgc("read:KES.CTL:EIO"), "\r\nReading file:KES.CTL\r\nRead error");
+    EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);
+    EXPECT_EQ(read_file(dir + "/KES_DEF.KBD"), old_kbd);
+}
+
 TEST_F(cfgc_write_failure, SuccessReplacesBothOldFiles) {
     const std::string out = cfgc("");
     EXPECT_EQ(out, reading + keyboard);

@@ -86,6 +86,45 @@ TEST_F(drive_map, SymbolicLinksInTheWorkingDirectoryAreResolved) {
     EXPECT_EQ(current_dir(), "KES");
 }
 
+#ifdef KES_FAULT_INJECTION
+TEST_F(drive_map, AFolderTheHostCannotResolveIsTakenAsNamed) {
+    kes_test::make_dirs(host("real/kes"));
+    kes_test::temp_dir outside;
+    ASSERT_EQ(::symlink((drive / "real").c_str(), (outside / "link").c_str()), 0);
+    struct row {
+        const char* rule;
+        std::string expected;
+    };
+    for (const row& r : {row{"realpath#1+:EIO", "KES"},  // both through the link: one still holds the other
+                         // the drive resolved, the working directory through the link: below no drive
+                         row{"realpath:kes:EIO", "<code 3>"}}) {
+        host_fault_reset();
+        ASSERT_TRUE(host_fault_parse(r.rule));
+        host_config config;
+        config.drives[2] = outside / "link";
+        config.working_dir = outside / "link/kes";
+        host_init(config);
+        EXPECT_EQ(current_dir(), r.expected) << r.rule;
+        EXPECT_GE(host_fault_hits(), 1u) << r.rule;
+    }
+}
+
+TEST_F(drive_map, AWorkingDirectoryTheHostCannotTellCannotBeNamed) {
+    ASSERT_TRUE(host_fault_parse("getcwd:ENOENT"));
+    host_config config;
+    config.drives[2] = drive.path;
+    host_init(config);  // the process's own working directory
+    EXPECT_EQ(current_letter(), 'C');
+    EXPECT_EQ(current_dir(), "<code 3>");
+    // Relative paths have nothing to start from; absolute ones still work.
+    kes_test::write_file(host("FILE"), "");
+    EXPECT_EQ(dos_open("FILE", 0).error, 3);
+    auto opened = dos_open("C:\\FILE", 0);
+    EXPECT_EQ(opened.error, 0);
+    dos_close(opened.value);
+}
+#endif
+
 TEST_F(drive_map, SelectingAndUsingDrives) {
     kes_test::temp_dir other;
     start_in("", other.path);

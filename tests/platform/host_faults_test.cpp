@@ -1,6 +1,6 @@
 // Fault injection: the Nth call of a service or the call for a named file
-// fails with a chosen errno, once or from then on; the KES_FAULT syntax; and
-// the swappable table of host calls.
+// fails with a chosen errno, once or from then on; the KES_FAULT syntax; the
+// count of calls per service; and the swappable table of host calls.
 #include <cerrno>
 #include <string>
 
@@ -77,7 +77,8 @@ TEST_F(host_faults, AFolderThatCannotBeListedIsAFailureNotAMissingName) {
 
 TEST_F(host_faults, TheRuleSyntax) {
     for (const char* good : {"write:KES_DEF.KBD:EIO", "write:KES.PRM:ENOSPC", "open#2:EACCES",
-                             "mkdir#1+:EROFS;rename:X:EIO", "read#3+:5", "close:a:ENOMEDIUM;", ""}) {
+                             "mkdir#1+:EROFS;rename:X:EIO", "read#3+:5", "close:a:ENOMEDIUM;", "",
+                             "write#1+:TTY:EIO;isatty:CON:ENOTTY", "realpath:kes:ENOENT;getcwd:ERANGE"}) {
         host_fault_reset();
         EXPECT_TRUE(host_fault_parse(good)) << good;
     }
@@ -87,6 +88,28 @@ TEST_F(host_faults, TheRuleSyntax) {
         EXPECT_FALSE(host_fault_parse(bad)) << bad;
         EXPECT_EQ(open_code("A"), 0) << bad;  // nothing was added
     }
+}
+
+TEST(host_service_names, EachServiceHasItsOwnNameAndTheNameGivesItBack) {
+    for (std::size_t i = 0; i < host_service_count; ++i) {
+        const auto service = static_cast<host_service>(i);
+        const char* name = host_service_name(service);
+        ASSERT_NE(name, nullptr) << i;
+        host_service named{};
+        EXPECT_TRUE(host_service_of(name, named)) << name;
+        EXPECT_EQ(named, service) << name;
+    }
+    EXPECT_EQ(host_service_name(static_cast<host_service>(host_service_count)), nullptr);
+}
+
+TEST_F(host_faults, EveryCallOfAServiceIsCountedTheFailedOnesToo) {
+    ASSERT_TRUE(host_fault_parse("open#2:EACCES"));
+    for (int i = 0; i < 3; ++i) open_code("A");
+    EXPECT_EQ(host_fault_calls(host_service::open), 3u);
+    EXPECT_EQ(host_fault_calls(host_service::close), 2u);
+    EXPECT_EQ(host_fault_hits(), 1u);
+    host_fault_reset();
+    EXPECT_EQ(host_fault_calls(host_service::open), 0u);
 }
 
 int interrupted_writes = 0;

@@ -91,4 +91,57 @@ TEST_F(host_start_test, HostStartReadsTheDriveMapAndTheTestSettings) {
 #endif
 }
 
+#ifdef KES_FAULT_INJECTION
+TEST_F(host_start_test, AProgramPathTheHostCannotResolveIsTakenAsNamed) {
+    kes_test::make_dirs(host("bin"));
+    kes_test::write_file(host("bin/cfgc"), "");
+    kes_test::temp_dir outside;
+    ASSERT_EQ(::symlink(host("bin/cfgc").c_str(), (outside / "cfgc").c_str()), 0);
+    struct row {
+        const char* rule;
+        std::string path;
+    };
+    for (const row& r : {row{"", "C:\\BIN\\CFGC"}, row{"realpath:cfgc:EIO", "CFGC"}}) {  // on no drive: the name
+        host_fault_reset();
+        ASSERT_TRUE(host_fault_parse(r.rule));
+        std::string program = outside / "cfgc";
+        char* argv[] = {program.data(), nullptr};
+        host_set_command_line(1, argv);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(dos_environment().data() + 3)), r.path) << r.rule;
+    }
+}
+
+// A run in a child process that ends through exit, as the programs do.
+void run_counted(const char* drive, const char* counts) {
+    ::setenv("KES_DRIVE_C", drive, 1);
+    ::setenv("KES_FAULT", "open:file:EACCES", 1);
+    ::setenv("KES_FAULT_COUNT", counts, 1);
+    if (::chdir(drive) != 0) std::_Exit(2);
+    char name[] = "prog";
+    char* argv[] = {name, nullptr};
+    host_start(1, argv);
+    dos_open("FILE", 0);
+    dos_open("FILE", 0);
+    std::exit(0);
+}
+
+TEST_F(host_start_test, TheCountsOfHostCallsAreWrittenAtExit) {
+    kes_test::write_file(host("FILE"), "");
+    const std::string counts = host("counts");
+    EXPECT_EXIT(run_counted(drive.path.c_str(), counts.c_str()), ::testing::ExitedWithCode(0), "");
+    const std::string text = kes_test::read_file(counts);
+    // Every service has its line, in the order of the table.
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < host_service_count; ++i) {
+        const std::string name = host_service_name(static_cast<host_service>(i));
+        const std::size_t line = text.find(name + " ", at);
+        ASSERT_NE(line, std::string::npos) << name << " in\n" << text;
+        at = line + name.size();
+    }
+    EXPECT_TRUE(text.starts_with("open 2\n")) << text;  // the refused one counts too
+    EXPECT_NE(text.find("\ngetcwd 1\n"), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with("\ninjected 1\n")) << text;
+}
+#endif
+
 }  // namespace

@@ -197,4 +197,71 @@ TEST_F(keyboard_input, LoneEscOnATerminalWaitsForTheRestOfASequence) {
     rest.join();
 }
 
+#ifdef KES_FAULT_INJECTION
+
+// The modes of standard input, to compare before and after.
+struct input_modes {
+    tcflag_t local;
+    tcflag_t input;
+    bool operator==(const input_modes&) const = default;
+};
+input_modes modes_of_input() {
+    termios modes{};
+    ::tcgetattr(STDIN_FILENO, &modes);
+    return {modes.c_lflag, modes.c_iflag};
+}
+
+TEST_F(keyboard_input, AKeyThatCannotBeReadOrWaitedForIsEscAndTheTerminalComesBack) {
+    for (const char* rule : {"read:CON:EIO", "poll:CON:ENOMEM"}) {
+        for (bool terminal : {false, true}) {
+            SCOPED_TRACE(std::string(rule) + (terminal ? " on a terminal" : " from a pipe"));
+            keyboard_reset();
+            if (feed >= 0) ::close(feed);
+            ::dup2(saved_input, STDIN_FILENO);  // so that the new ends are not standard input
+            terminal ? input_from_terminal() : input_from_pipe();
+            const input_modes before = modes_of_input();
+            host_fault_reset();
+            ASSERT_TRUE(host_fault_parse(rule));
+            type("y");
+            EXPECT_EQ(next_key(), key_escape);
+            EXPECT_EQ(next_key(), key_escape);  // the input has ended for good
+            keyboard_release();
+            if (terminal) {
+                EXPECT_EQ(modes_of_input(), before);
+            }
+        }
+    }
+}
+
+TEST_F(keyboard_input, ATerminalTheHostCannotTellIsReadAsPlainBytesInItsOwnMode) {
+    input_from_terminal();
+    const input_modes before = modes_of_input();
+    ASSERT_TRUE(host_fault_parse("isatty#1+:CON:ENOTTY"));
+    EXPECT_FALSE(bios_key_waiting());
+    EXPECT_EQ(modes_of_input(), before);  // not put into raw mode
+    type("\x1b[A\r");                    // the line discipline turns CR into LF
+    for (std::uint16_t key : {0x011B, 0x1A5B, 0x1E41, 0x1C0D}) EXPECT_EQ(next_key(), key);
+}
+
+TEST_F(keyboard_input, ATerminalWhoseModesCannotBeTakenOrSetStaysAsItIs) {
+    for (const char* rule : {"tcgetattr#1+:CON:EIO", "tcsetattr#1+:CON:EIO"}) {
+        SCOPED_TRACE(rule);
+        keyboard_reset();
+        if (feed >= 0) ::close(feed);
+        ::dup2(saved_input, STDIN_FILENO);
+        input_from_terminal();
+        const input_modes before = modes_of_input();
+        host_fault_reset();
+        ASSERT_TRUE(host_fault_parse(rule));
+        EXPECT_FALSE(bios_key_waiting());
+        EXPECT_EQ(modes_of_input(), before);
+        type("n\r");
+        EXPECT_EQ(next_key(), 0x316E);  // the line, once it is complete
+        keyboard_release();
+        EXPECT_EQ(modes_of_input(), before);
+    }
+}
+
+#endif
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,6 +17,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/critical_prompt.h"
+#include "platform/host_faults.h"
 #include "platform/terminal.h"
 #include "platform/video.h"
 
@@ -148,5 +151,98 @@ TEST(terminal, TheMirrorDrawsOnTheAlternateScreenAndLeavesItWhenThePictureComesB
     EXPECT_LT(glyph, leave);
     EXPECT_EQ(out.find("\x1b[?1049h", enter + 1), std::string::npos);
 }
+
+#ifdef KES_FAULT_INJECTION
+
+// Runs `body` in a child whose controlling terminal is the pseudo-terminal;
+// what the child wrote there, and its exit code (-1 when it did not exit, or
+// still waited once it had gone quiet: it is ended then).
+struct terminal_run {
+    std::string out;
+    int exit_code;
+};
+template <typename Body>
+terminal_run run_on_terminal(const pseudo_terminal& pty, Body body) {
+    const pid_t child = fork();
+    if (child < 0) return {"", -1};
+    if (child == 0) {
+        setsid();
+        const int slave = pty.open_slave(0);  // becomes the controlling terminal
+        if (slave < 0) _exit(2);
+        _exit(body(slave));
+    }
+    terminal_run run{pty.drain(), -1};
+    int status = 0;
+    for (int waited_ms = 0; waitpid(child, &status, WNOHANG) == 0; waited_ms += 10) {
+        if (waited_ms >= 2000) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+    return run;
+}
+
+// One cell of colour text memory: row, column, character, attribute.
+void store_cell(unsigned row, unsigned column, std::uint8_t character, std::uint8_t attribute) {
+    const std::array<std::uint8_t, 2> cell{character, attribute};
+    video_store(video_colour_segment, static_cast<std::uint16_t>(2 * (80 * row + column)), cell);
+}
+
+TEST(terminal_faults, WritesTheTerminalRefusesDrawNothingAndTheProgramGoesOn) {
+    pseudo_terminal pty;
+    ASSERT_FALSE(pty.slave_name.empty());
+    const terminal_run run = run_on_terminal(pty, [](int) {
+        host_fault_parse("write#1+:TTY:EIO");
+        store_cell(1, 2, 0xC9, 0x1E);  // ╔
+        const bool kept = video_memory()[0x8000 + 2 * (80 + 2)] == 0xC9;
+        host_fault_reset();
+        store_cell(1, 3, 0xBB, 0x1E);  // ╗, drawn once the terminal takes writes again
+        return kept ? 0 : 3;
+    });
+    EXPECT_EQ(run.exit_code, 0) << "the cell is in video memory all the same";
+    EXPECT_EQ(run.out.find("\u2554"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\x1b[2;4H\x1b[0;93;44m\u2557"), std::string::npos) << run.out;
+}
+
+TEST(terminal_faults, AKeyThatCannotBeReadAnswersTheCriticalPromptWithFail) {
+    pseudo_terminal pty;
+    ASSERT_FALSE(pty.slave_name.empty());
+    const terminal_run run = run_on_terminal(pty, [](int slave) {
+        termios before{};
+        tcgetattr(slave, &before);
+        host_fault_parse("read:TTY:EIO");
+        interrupt_frame registers{};
+        critical_prompt(registers);
+        termios after{};
+        tcgetattr(slave, &after);
+        const bool modes_back = after.c_lflag == before.c_lflag && after.c_iflag == before.c_iflag;
+        return modes_back ? registers.ax & 0xFF : 100;
+    });
+    EXPECT_EQ(run.exit_code, 3) << "fail, and the terminal's modes put back";
+    EXPECT_NE(run.out.find("Abort, Retry, Fail?"), std::string::npos) << run.out;
+}
+
+TEST(terminal_faults, ATerminalThatCannotTellItsSizeIsTakenForEightyColumns) {
+    for (const char* rule : {"", "ioctl#1+:TTY:EIO"}) {
+        SCOPED_TRACE(rule);
+        pseudo_terminal pty;
+        ASSERT_FALSE(pty.slave_name.empty());
+        const winsize narrow{5, 20, 0, 0};  // rows, columns
+        ASSERT_EQ(ioctl(pty.master, TIOCSWINSZ, &narrow), 0);
+        const terminal_run run = run_on_terminal(pty, [rule](int) {
+            host_fault_parse(rule);
+            store_cell(2, 40, 0xC9, 0x1E);  // beyond the 20 columns the terminal has
+            return 0;
+        });
+        EXPECT_EQ(run.exit_code, 0);
+        const bool drawn = run.out.find("\x1b[0;93;44m\u2554") != std::string::npos;
+        EXPECT_EQ(drawn, rule[0] != '\0') << run.out;
+    }
+}
+
+#endif
 
 }  // namespace

@@ -1,0 +1,52 @@
+// cfgc on a real terminal (a tmux pane): when lines of the control file were
+// not read as written, one line on standard error says how many and which
+// command lists them; with standard error redirected nothing is added, and
+// standard output never changes. Skipped where tmux is not installed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/test_support.h"
+#include "common/tmux_pane.h"
+
+namespace {
+
+struct tmux_hint : ::testing::Test {
+    kes_test::tmux_pane pane;
+    kes_test::temp_dir drive;
+    std::string dir = drive / "KES";
+
+    void SetUp() override {
+        if (!pane.available()) GTEST_SKIP() << "tmux is not installed";
+        kes_test::make_dirs(dir);
+        // RBuff is not read, CTRL-- is read under another name, BorderAttr
+        // is found inside FonBorderAttr first.
+        kes_test::write_file(dir + "/kes.ctl",
+                             "; control file\r\nRBuff 4096\r\nFonBorderAttr 3\r\nBorderAttr 9\r\nCTRL-- x\r\n"
+                             "ALT-X <EndKestrel>\r\n");
+    }
+    void TearDown() override { pane.stop(); }
+    void run(const std::string& redirect) {
+        pane.start(dir, "KES_DRIVE_C='" + drive.path + "' '" + kes_test::cfgc_path() + "' KES " + redirect +
+                            "; printf 'exit=%s\\n' $?; sleep 60");
+        ASSERT_TRUE(pane.wait_for("exit=0"));
+    }
+};
+
+TEST_F(tmux_hint, OneLineOnTheTerminalNamesTheLinesAndTheCommand) {
+    run("");
+    const std::string screen = pane.text();
+    EXPECT_NE(screen.find("Writing file:KES_DEF.KBD\n"
+                          "cfgc: 3 lines of kes.ctl were not read as written; cfgi check kes.ctl lists them\n"
+                          "exit=0"),
+              std::string::npos)
+        << screen;
+}
+
+TEST_F(tmux_hint, NothingWhenStandardErrorIsNotTheTerminal) {
+    run("2>err.txt");
+    EXPECT_EQ(pane.text().find("cfgc:"), std::string::npos);
+    EXPECT_EQ(kes_test::read_file(dir + "/err.txt"), "");
+}
+
+}  // namespace
