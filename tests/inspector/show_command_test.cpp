@@ -98,14 +98,19 @@ TEST_F(cfgi_show, ValuesThatAreNotBuiltInAreMarkedWithTheBuiltInValue) {
     EXPECT_TRUE(result.out.ends_with("\n6 of 485 fields differ from the built-in defaults (marked *).\n")) << result.out;
 }
 
-TEST_F(cfgi_show, ControlBytesAndCodePageCharactersOfATextAreShownSafely) {
-    // A record edited outside cfgc: an escape sequence and a code page
-    // character (0x82, e acute) in a modem string.
-    const std::string record = assemble("EMPTY", "");
+TEST_F(cfgi_show, ARecordEditedOutsideCfgcIsShownSafelyAndWhole) {
+    // An escape sequence and a code page character (0x82, e acute) in a
+    // modem string; a baud code without a speed, for which cfgd writes no
+    // line at all.
+    std::string record = assemble("EMPTY", "");
+    record[4824] = 0;
     write_changed("ODD.PRM", record, 25384, std::string("A\x1b[2JB\x82", 7));
     const auto result = cfgi({"show", "ODD.PRM"});
     EXPECT_NE(result.out.find("  * Mdm_Init_B               A^[[2JB\u00e9  (built-in: \"\")\n"), std::string::npos)
         << result.out;
+    EXPECT_NE(result.out.find("\n    Port                     1\n"
+                              "  * Baud                     no speed (code 0)  (built-in: 2400)\n"),
+              std::string::npos);
     EXPECT_EQ(result.out.find('\x1b'), std::string::npos) << "no escape byte reaches the terminal";
     const auto json = nlohmann::json::parse(cfgi({"show", "ODD.PRM", "--json"}).out);
     EXPECT_EQ(json["sections"][7]["fields"][1]["keyword"], "Mdm_Init_B");
