@@ -414,7 +414,8 @@ private:
                 found = check_number(text_line_rest(after + 1), static_cast<long long>(scroll_back_limit));
                 break;
             case field_reading::nocase_baud: {
-                const std::string_view written = stripped(text_line_rest(after));
+                std::string_view written = stripped(text_line_rest(after));
+                written = written.substr(0, written.find_last_not_of(' ') + 1);  // blanks before a comment
                 if (written != baud_speed(input_.record.byte(field.offset))) {
                     finding_here(finding_kind::baud, written);
                     found = true;

@@ -19,8 +19,12 @@
 //   number_at(position)       the decimal number at a position (text_to_int
 //                             straight on the text)
 //
-// Every lookup scans from the start of the text; a value is returned to the
-// caller, never kept in a buffer that the next lookup overwrites.
+// Every lookup gives the first occurrence under its scan rules; a value is
+// returned to the caller, never kept in a buffer that the next lookup
+// overwrites. To get there quickly, the text keeps two aids made once when
+// it is set: a copy with its letters folded to upper case, and the starts of
+// its lines (the places after a CR LF) grouped by their first byte, so a
+// line-anchored lookup visits only the lines that can match.
 #pragma once
 
 #include <array>
@@ -80,7 +84,16 @@ private:
         if (observer_ != nullptr) observer_->looked_up(kind, word, found);
     }
 
+    // Makes the folded copy and the line index for the text as it stands.
+    void index();
+
     std::array<char, capacity + 2> bytes_{};
     std::size_t length_ = 0;
     lookup_observer* observer_ = nullptr;
+
+    std::array<char, capacity + 2> folded_{};  // bytes_ with a..z as A..Z
+    // The line starts, ordered by their first byte, then by position; those
+    // of first byte b are line_starts_[first_byte_begin_[b] .. first_byte_begin_[b + 1]).
+    std::array<std::uint16_t, capacity / 2 + 1> line_starts_{};
+    std::array<std::uint16_t, 257> first_byte_begin_{};
 };

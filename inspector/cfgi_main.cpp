@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     app.footer("Paths are host paths. Run 'cfgi COMMAND --help' for a command's options.");
     int status = exit_clean;
     add_check_command(app, status);
+    add_show_command(app, status);
+    add_diff_command(app, status);
+    add_preview_command(app, status);
+    add_keywords_command(app, status);
 
     try {
         app.parse(argc, argv);

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstring>
+#include <cctype>
+#include <random>
 #include <string>
 
 #include "assembler/control_value.h"
@@ -74,6 +76,36 @@ TEST(FindTextNocase, NoBackUpScanQuirk) {
         const char* found = find_text_nocase(text.data(), c.word);
         const int position = found == nullptr ? -1 : static_cast<int>(found - text.data());
         EXPECT_EQ(position, c.position) << '"' << c.text << "\" / \"" << c.word << '"';
+    }
+}
+
+// The control text looks up through its folded copy and line index; the
+// answers are those of the plain scans over the text: find_text_nocase, and
+// the first CR LF, keyword, blank found by a byte search.
+TEST(ControlTextLookups, SameAnswersAsThePlainScansOnRandomTexts) {
+    std::mt19937 random(7);
+    const std::string alphabet = "AaBbC \r\n";
+    const auto pick = [&](std::size_t size, const std::string& from) {
+        std::string text;
+        for (std::size_t i = 0; i < size; ++i) text += from[random() % from.size()];
+        return text;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        const control_text& text = set_control_text(pick(random() % 300, alphabet));
+        const std::string word = pick(1 + random() % 4, "AaBbC");
+        const char* const plain = find_text_nocase(text.c_str(), word);
+        const auto found = text.find_nocase(word);
+        ASSERT_EQ(found.has_value(), plain != nullptr) << text.c_str() << " / " << word;
+        if (plain != nullptr) {
+            ASSERT_EQ(*found, static_cast<std::size_t>(plain - text.c_str()));
+        }
+
+        std::string upper = word;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const char* const line = std::strstr(text.c_str(), ("\r\n" + upper + " ").c_str());
+        control_value expected;
+        if (line != nullptr) copy_value(expected, line + upper.size() + 3);
+        ASSERT_EQ(text.find_line_value(word).view(), expected.view()) << text.c_str() << " / " << word;
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(cfgi_check, LinesPastWhatCfgcReadsAndAFileWithLineFeeds) {
               "KES.CTL: 2 lines looked at, 1 finding, 1 not read as written\n");
 
     // The same settings with LF line ends: nothing to report.
-    write_file(dir + "/LF.CTL", "; lf\nPort 2\nBaud 9600\nALT-X <EndKestrel>\n");
+    write_file(dir + "/LF.CTL", "; lf\nPort 2\nBaud 9600   ; blanks before a comment\nALT-X <EndKestrel>\n");
     const auto clean = check({"LF.CTL"});
     EXPECT_EQ(clean.exit_code, 0);
     EXPECT_EQ(clean.out, "LF.CTL: 3 lines looked at, every one read as written\n");
