@@ -15,6 +15,7 @@ namespace {
 constexpr std::uint8_t chatter_tune = 1;
 constexpr std::uint8_t whistle_tune = 1;
 constexpr std::uint8_t opening_tune = 0;
+constexpr dos_handle standard_error = 2;  // where a window nobody sees says what it shows
 
 window_work work{};
 
@@ -133,10 +134,6 @@ void show_first_time(window_far_ref self) {
 }  // namespace
 
 bool window_seen() { return video_shown(); }
-
-namespace {
-constexpr dos_handle standard_error = 2;
-}  // namespace
 
 void window_tell_unseen(const char* title, const char* first_text, const char* second_text) {
     std::string line = console_mid_line() ? "\r\n" : "";
