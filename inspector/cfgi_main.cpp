@@ -14,7 +14,7 @@ constexpr const char* version_text = "cfgi 1.0 (Kestrel 1.86 parameter files)";
 int main(int argc, char** argv) {
     // The DOS stand-in: control files are assembled with the drive map the
     // programs would see from here.
-    host_start(argc, argv);
+    host_start(argc, argv, exit_trouble);
 
     CLI::App app{"cfgi: look inside Kestrel control files (KES.CTL) and parameter records (KES.PRM).", "cfgi"};
     app.set_version_flag("--version", version_text);

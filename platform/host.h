@@ -16,9 +16,9 @@
 //
 // A KES_DRIVE_x that is set but empty, or names no folder, is said on
 // standard error (naming the variable) and ends the program at once with
-// exit status host_start_refused: the program itself never starts.
-void host_start(int argc, char** argv);
-inline constexpr int host_start_refused = 2;
+// `refused_status`: the program itself never starts. The DOS programs end
+// with 0 then too, as they always do; the companion with its own status.
+void host_start(int argc, char** argv, int refused_status = 0);
 
 // What the layer starts from.
 struct host_config {

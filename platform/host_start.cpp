@@ -151,7 +151,7 @@ void host_set_command_line(int argc, char** argv) {
     host_system.environment_size = 3 + path.size() + 1;
 }
 
-void host_start(int argc, char** argv) {
+void host_start(int argc, char** argv, int refused_status) {
 #ifdef KES_FAULT_INJECTION
     // The rules and the counts cover every host call of the run, the first
     // ones included.
@@ -174,7 +174,7 @@ void host_start(int argc, char** argv) {
         }
     }
     host_system.program_name = program_name(argc > 0 ? argv[0] : nullptr);
-    if (!drive_variables_usable(config, drive_set)) std::exit(host_start_refused);
+    if (!drive_variables_usable(config, drive_set)) std::exit(refused_status);
 #ifdef KES_FAULT_INJECTION
     if (const char* version = std::getenv("KES_TEST_DOS_VERSION")) {
         if (std::strcmp(version, "2") == 0) config.version = {2, 0};

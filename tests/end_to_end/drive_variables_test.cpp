@@ -22,14 +22,17 @@ TEST(drive_variables, SetButNamingNoFolderStopsEveryProgramBeforeItStarts) {
     kes_test::write_file(drive / "FILE", "");
     const std::set<std::string> before = kes_test::listing(drive.path);
 
+    // The DOS programs end with 0 as they always do; cfgi with its status
+    // for a run that cannot be done.
     struct program {
         std::string path;
         std::vector<std::string> args;
+        int exit_code;
     };
     const program programs[] = {
-        {kes_test::cfgc_path(), {"KES"}},
-        {kes_test::cfgd_path(), {}},
-        {kes_test::cfgi_path(), {"check", "KES.CTL"}},
+        {kes_test::cfgc_path(), {"KES"}, 0},
+        {kes_test::cfgd_path(), {}, 0},
+        {kes_test::cfgi_path(), {"check", "KES.CTL"}, 2},
     };
     struct setting {
         environment env;
@@ -45,7 +48,7 @@ TEST(drive_variables, SetButNamingNoFolderStopsEveryProgramBeforeItStarts) {
         for (const setting& s : settings) {
             SCOPED_TRACE(p.path + " with " + s.env.back().first + "=" + s.env.back().second);
             const auto result = kes_test::run_program(p.path, p.args, drive.path, s.env, "y");
-            EXPECT_EQ(result.exit_code, 2);
+            EXPECT_EQ(result.exit_code, p.exit_code);
             EXPECT_EQ(result.out, "");
             EXPECT_NE(result.err.find(s.said), std::string::npos) << result.err;
             EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << "one line: " << result.err;

@@ -63,6 +63,9 @@ TEST_F(host_start_test, TheVersionIsFiveAndTheStrategyFirstFit) {
 
 // host_start reads the real environment: each case runs in a child process,
 // which must leave alone the terminal the tests may run on.
+// The status a refused start ends with, as the program asks for it.
+constexpr int refused_status = 3;
+
 void start_with(const char* drive, const char* variable, const char* value) {
     terminal_screen_disable();
     ::setenv("KES_DRIVE_C", drive, 1);
@@ -71,7 +74,7 @@ void start_with(const char* drive, const char* variable, const char* value) {
     char name[] = "prog";
     char arg[] = "KES";
     char* argv[] = {name, arg, nullptr};
-    host_start(2, argv);
+    host_start(2, argv, refused_status);
     std::array<char, 65> text{};
     auto code = dos_current_dir(0, text);
     auto opened = dos_open("FILE", 0);
@@ -110,7 +113,8 @@ TEST_F(host_start_test, ADriveVariableThatNamesNoFolderEndsTheStartNamingIt) {
         {"KES_DRIVE_D", host("FILE/below"), "KES_DRIVE_D=.*/FILE/below names no folder"},
     };
     for (const row& r : rows) {
-        EXPECT_EXIT(start_with(drive.path.c_str(), r.variable, r.value.c_str()), ::testing::ExitedWithCode(2), r.said)
+        EXPECT_EXIT(start_with(drive.path.c_str(), r.variable, r.value.c_str()), ::testing::ExitedWithCode(refused_status),
+                    r.said)
             << r.variable << "=" << r.value;
     }
     // Set to a folder, relative ones included, the start goes on.
