@@ -135,11 +135,17 @@ void message_box(prm_record& record, const char* message, const char* second_tex
     window_sound_switch = {block, sound_switch_offset};
 
     window_open(block, box_record);
-    wait_ticks(20);  // about a second, cut short after Ctrl-C or Ctrl-Break
-    // About two seconds more, which nothing cuts short.
-    const std::uint32_t start = tick_count();
-    std::array<char, 9> elapsed{};
-    while (elapsed_time(elapsed.data(), start, tick_count())->seconds <= 1) tick_wait_change();
+    if (window_seen()) {
+        wait_ticks(20);  // about a second, cut short after Ctrl-C or Ctrl-Break
+        // About two seconds more, which nothing cuts short.
+        const std::uint32_t start = tick_count();
+        std::array<char, 9> elapsed{};
+        while (elapsed_time(elapsed.data(), start, tick_count())->seconds <= 1) tick_wait_change();
+    } else {
+        // Without a terminal nobody would see the box: what it says goes to
+        // standard error, and there is nothing to wait for.
+        window_tell_unseen(title, message, second_text);
+    }
 
     window_close(block, box_record);
     box_open = 0;

@@ -14,7 +14,7 @@ constexpr const char* version_text = "cfgi 1.0 (Kestrel 1.86 parameter files)";
 int main(int argc, char** argv) {
     // The DOS stand-in: control files are assembled with the drive map the
     // programs would see from here.
-    host_start(argc, argv);
+    host_start(argc, argv, exit_trouble);
 
     CLI::App app{"cfgi: look inside Kestrel control files (KES.CTL) and parameter records (KES.PRM).", "cfgi"};
     app.set_version_flag("--version", version_text);
@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     app.footer("Paths are host paths. Run 'cfgi COMMAND --help' for a command's options.");
     int status = exit_clean;
     add_check_command(app, status);
+    add_show_command(app, status);
+    add_diff_command(app, status);
+    add_preview_command(app, status);
+    add_keywords_command(app, status);
 
     try {
         app.parse(argc, argv);

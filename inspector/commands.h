@@ -5,3 +5,7 @@
 #include <CLI/CLI.hpp>
 
 void add_check_command(CLI::App& app, int& status);
+void add_show_command(CLI::App& app, int& status);
+void add_diff_command(CLI::App& app, int& status);
+void add_preview_command(CLI::App& app, int& status);
+void add_keywords_command(CLI::App& app, int& status);

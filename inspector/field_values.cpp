@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "disassembler/ctl_emitter.h"
+#include "record/options_block.h"
 
 namespace {
 
@@ -56,4 +57,21 @@ std::string field_value(const catalogue_field& field, const prm_record& record, 
             return quoted ? in_quotes(line.value) : line.value;
     }
     return line.value;
+}
+
+std::string field_label(const catalogue_field& field) {
+    const std::string name(field.name());
+    if (!field.cfgd_keyword.empty() || field_by_cfgd_keyword(field.cfgc_keyword) == nullptr) return name;
+    const char* what = field.encoding == field_encoding::word ? "word" : field.encoding == field_encoding::byte ? "byte" : "text";
+    return name + " (" + what + " at " + std::to_string(field.offset) + ")";
+}
+
+std::string shown_value(const catalogue_field& field, const prm_record& record, bool quoted) {
+    std::string value = field_value(field, record, quoted);
+    if (field.reading != field_reading::line_request_words) return value;
+    const std::uint16_t bits = record.word(field.offset);
+    std::string words;
+    for (const iemsi_request_word& word : iemsi_request_words)
+        if (bits & word.bit) words += (words.empty() ? "" : " ") + std::string(word.word);
+    return words.empty() ? value : value + " (" + words + ")";
 }

@@ -69,6 +69,8 @@ record_source assemble_control_file(const std::string& path, std::vector<char> f
     return source;
 }
 
+record_source assemble_defaults() { return assemble_control_file("(built-in values)", {}); }
+
 std::optional<record_source> load_record_source(const std::string& path, std::string& why) {
     auto bytes = read_host_file(path, why);
     if (!bytes) return std::nullopt;

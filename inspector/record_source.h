@@ -36,3 +36,7 @@ std::optional<record_source> load_record_source(const std::string& path, std::st
 // Assembles control-file bytes in memory as cfgc would (no file written, no
 // directory made).
 record_source assemble_control_file(const std::string& path, std::vector<char> file);
+
+// The record cfgc makes from an empty control file here: every built-in
+// value, the directories completed from the current directory.
+record_source assemble_defaults();

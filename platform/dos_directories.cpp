@@ -26,6 +26,7 @@ std::string dos_directory_text(const std::string& below_root) {
 dos_status dos_make_dir(const char* path) {
     auto target = resolve_dos_path(path);
     if (target.error) return target.error;
+    if (!dos_name_allowed(target.value.name)) return dos_fail(dos_code::path_not_found);
     if (target.value.exists) return dos_fail(dos_code::access_denied);
     return host_attempt(host_op::other, [&] { return host_mkdir(target.value.host.c_str(), 0777) == 0; });
 }

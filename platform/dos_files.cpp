@@ -4,9 +4,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <csignal>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/dos_failure.h"
 #include "platform/dos_host.h"
@@ -29,7 +33,6 @@ struct handle_entry {
     int fd;
     std::uint8_t access;
     bool standard;     // one of the process's own descriptors 1 and 2: never closed
-    bool regular;      // a regular file: a read is repeated until it is complete
     std::string path;  // host path, also the name fault rules match
     // A staged file: `path` is the temporary file that replaces `target`.
     bool staged;
@@ -43,8 +46,10 @@ struct handle_entry {
 // DOS gives a program 20 handles.
 std::array<handle_entry, 20> handles{};
 // The last byte written to the terminal through standard output or error
-// left the cursor past the start of a line.
-bool terminal_mid_line = false;
+// left the cursor past the start of a line; and the descriptor it went to.
+// Read by the end of the run, also inside a signal handler.
+volatile std::sig_atomic_t terminal_mid_line = 0;
+volatile std::sig_atomic_t terminal_mid_line_fd = -1;
 unsigned staged_serial = 0;
 
 bool read_only_file(const struct stat& info) { return (info.st_mode & 0222) == 0; }
@@ -63,11 +68,34 @@ std::uint16_t free_handle() {
 }
 
 std::uint16_t take_handle(std::uint16_t handle, int fd, std::uint8_t access, const std::string& path) {
-    struct stat info;
-    bool regular = host_fstat(fd, &info, path.c_str()) != 0 || S_ISREG(info.st_mode);
-    handles[handle] = handle_entry{true, fd, access, false, regular, path, false, {}, false, 0, false, -1};
+    handles[handle] = handle_entry{true, fd, access, false, path, false, {}, false, 0, false, -1};
     return handle;
 }
+
+// Opens a host file that must be a regular file. A FIFO, a device or a
+// socket is no file a program of DOS's can read or replace: it is refused
+// with code 5, and never waited on. The open itself does not block
+// (O_NONBLOCK: a FIFO without a writer would wait for one), the descriptor
+// is checked, not the path (which may have been swapped since it was looked
+// at), and only a regular file is made blocking again.
+dos_result<int> open_regular(const std::string& host, int flags, mode_t mode) {
+    const char* const name = host.c_str();
+    int fd = -1;
+    auto code = host_attempt(host_op::other, [&] { return (fd = host_open(name, flags | O_NONBLOCK, mode, name)) >= 0; });
+    if (code) return {-1, code};
+    scope_guard close_unless_taken([&] { host_close(fd, name); });
+    struct stat info {};
+    code = host_attempt(host_op::other, [&] { return host_fstat(fd, &info, name) == 0; });
+    if (code) return {-1, code};
+    if (!S_ISREG(info.st_mode)) return {-1, dos_fail(dos_code::access_denied)};
+    // F_SETFL takes the status flags alone; access mode and creation flags are ignored.
+    code = host_attempt(host_op::other, [&] { return host_fcntl(fd, F_SETFL, flags & ~O_NONBLOCK, name) == 0; });
+    if (code) return {-1, code};
+    close_unless_taken.release();
+    return {fd, dos_code::success};
+}
+
+bool regular_or_missing(const resolved_path& found) { return !found.exists || S_ISREG(found.info.st_mode); }
 
 void release(handle_entry& entry) { entry = handle_entry{}; }
 
@@ -76,15 +104,17 @@ struct creation {
     std::uint16_t handle;  // the free handle the new file will get
 };
 
-// The checks DOS makes before it creates over a file: a directory or a file
-// with the read-only attribute refuses, also to root; and a handle must be
-// free.
+// The checks DOS makes before it creates a file: the name must be one DOS
+// allows (code 3 otherwise, as for a path DOS cannot follow); a directory
+// (or here anything else that is no regular file) or a file with the
+// read-only attribute refuses, also to root; and a handle must be free.
 dos_result<creation> prepare_creation(const char* path, std::uint16_t attributes) {
     auto target = resolve_dos_path(path);
     if (target.error) return {{}, target.error};
     const resolved_path& found = target.value;
-    if ((attributes & attributes_not_a_file) ||
-        (found.exists && (S_ISDIR(found.info.st_mode) || read_only_file(found.info)))) {
+    if (!dos_name_allowed(found.name)) return {{}, dos_fail(dos_code::path_not_found)};
+    if ((attributes & attributes_not_a_file) || !regular_or_missing(found) ||
+        (found.exists && read_only_file(found.info))) {
         return {{}, dos_fail(dos_code::access_denied)};
     }
     std::uint16_t handle = free_handle();
@@ -98,6 +128,53 @@ std::string folder_of(const std::string& path) {
 }
 
 std::string name_of(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// The temporary file of a staged output: ".NAME.PID-N.tmp" beside the
+// target, so that the rename stays on one file system and the name tells
+// whose it is.
+std::string temporary_name(const std::string& name, pid_t process, unsigned serial) {
+    return "." + name + "." + std::to_string(process) + "-" + std::to_string(serial) + ".tmp";
+}
+
+// The process whose temporary file for `name` an entry is, or 0 when it is
+// none. Names are compared as DOS compares them, without regard to case.
+pid_t temporary_owner(std::string_view entry, const std::string& name) {
+    const std::string prefix = "." + dos_upper(name) + ".";
+    constexpr std::string_view suffix = ".tmp";
+    if (entry.size() <= prefix.size() + suffix.size() || dos_upper(entry.substr(0, prefix.size())) != prefix ||
+        !entry.ends_with(suffix))
+        return 0;
+    const std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size());
+    const std::size_t dash = middle.find('-');
+    if (dash == 0 || dash == std::string_view::npos || dash > 9 || dash + 1 == middle.size()) return 0;
+    pid_t process = 0;
+    for (std::size_t i = 0; i < middle.size(); ++i) {
+        if (i == dash) continue;
+        if (middle[i] < '0' || middle[i] > '9') return 0;
+        if (i < dash) process = process * 10 + (middle[i] - '0');
+    }
+    return process;
+}
+
+// Removes the temporary files for `name` in `folder` that runs now gone left
+// behind: a run killed outright (SIGKILL, a power cut) cannot remove its own.
+// A process that is still there, or that cannot be asked about (kill fails
+// for any other reason than ESRCH), keeps its files. Housekeeping only:
+// nothing is recorded, and a folder that cannot be read is left as it is.
+void remove_abandoned_temporaries(const std::string& folder, const std::string& name) {
+    const char* const path = folder.c_str();
+    DIR* dir = host_opendir(path);
+    if (dir == nullptr) return;
+    std::vector<std::string> abandoned;
+    {
+        const scope_guard close_folder([&] { host_closedir(dir, path); });
+        while (const struct dirent* entry = host_readdir(dir, path)) {
+            const pid_t owner = temporary_owner(entry->d_name, name);
+            if (owner > 0 && host_kill(owner, 0) != 0 && errno == ESRCH) abandoned.emplace_back(entry->d_name);
+        }
+    }
+    for (const std::string& entry : abandoned) host_unlink(host_join(folder, entry).c_str());
+}
 
 // Removes a staged file's temporary file without recording anything.
 void discard_staged(handle_entry& entry) {
@@ -114,10 +191,9 @@ dos_result<std::uint16_t> dos_create(const char* path, std::uint16_t attributes)
     const std::string& host = prepared.value.target.host;
     int flags = prepared.value.target.exists ? O_RDWR | O_TRUNC : O_RDWR | O_CREAT | O_EXCL;
     mode_t mode = (attributes & attribute_read_only) ? 0444 : 0666;
-    int fd = -1;
-    auto code = host_attempt(host_op::other, [&] { return (fd = host_open(host.c_str(), flags, mode, host.c_str())) >= 0; });
-    if (code) return {0, code};
-    return {take_handle(prepared.value.handle, fd, access_both, host), dos_code::success};
+    auto opened = open_regular(host, flags, mode);
+    if (opened.error) return {0, opened.error};
+    return {take_handle(prepared.value.handle, opened.value, access_both, host), dos_code::success};
 }
 
 dos_result<std::uint16_t> dos_open(const char* path, std::uint8_t mode) {
@@ -126,17 +202,16 @@ dos_result<std::uint16_t> dos_open(const char* path, std::uint8_t mode) {
     auto target = resolve_dos_path(path);
     if (target.error) return {0, target.error};
     if (!target.value.exists) return {0, dos_fail(dos_code::file_not_found)};
-    if (S_ISDIR(target.value.info.st_mode)) return {0, dos_fail(dos_code::access_denied)};
+    if (!regular_or_missing(target.value)) return {0, dos_fail(dos_code::access_denied)};
     if (access != access_read && read_only_file(target.value.info)) return {0, dos_fail(dos_code::access_denied)};
     std::uint16_t handle = free_handle();
     if (handle == 0) return {0, dos_fail(dos_code::too_many_open_files)};
 
     const std::string& host = target.value.host;
     int flags = access == access_read ? O_RDONLY : access == access_write ? O_WRONLY : O_RDWR;
-    int fd = -1;
-    auto code = host_attempt(host_op::other, [&] { return (fd = host_open(host.c_str(), flags, 0, host.c_str())) >= 0; });
-    if (code) return {0, code};
-    return {take_handle(handle, fd, access, host), dos_code::success};
+    auto opened = open_regular(host, flags, 0);
+    if (opened.error) return {0, opened.error};
+    return {take_handle(handle, opened.value, access, host), dos_code::success};
 }
 
 dos_status dos_close(std::uint16_t handle) {
@@ -169,7 +244,6 @@ dos_result<std::uint16_t> dos_read(std::uint16_t handle, std::span<std::uint8_t>
         if (code) return {0, code};
         if (count == 0) break;  // end of file
         total += static_cast<std::size_t>(count);
-        if (!entry->regular) break;  // a device gives what it has
     }
     return {static_cast<std::uint16_t>(total), dos_code::success};
 }
@@ -195,12 +269,23 @@ dos_result<std::uint16_t> dos_write(std::uint16_t handle, std::span<const std::u
     }
     if (entry->standard && total > 0) {
         if (entry->terminal < 0) entry->terminal = host_isatty(entry->fd, name) == 1 ? 1 : 0;
-        if (entry->terminal == 1) terminal_mid_line = buffer[total - 1] != '\n';
+        if (entry->terminal == 1) {
+            terminal_mid_line = buffer[total - 1] != '\n';
+            terminal_mid_line_fd = entry->fd;
+        }
     }
     return {static_cast<std::uint16_t>(total), dos_code::success};
 }
 
-bool dos_terminal_mid_line() { return terminal_mid_line; }
+bool dos_terminal_mid_line() { return terminal_mid_line != 0; }
+
+void host_files_end_terminal_line_now() {
+    if (!terminal_mid_line || terminal_mid_line_fd < 0) return;
+    // Written past the fault table, as the rest of putting the terminal back.
+    static constexpr char line_end[] = "\r\n";
+    if (host_calls.write(terminal_mid_line_fd, line_end, sizeof line_end - 1) == sizeof line_end - 1)
+        terminal_mid_line = 0;
+}
 
 dos_result<std::uint32_t> dos_seek(std::uint16_t handle, std::int32_t offset, std::uint8_t method) {
     handle_entry* entry = entry_of(handle);
@@ -225,13 +310,12 @@ dos_result<std::uint16_t> dos_create_staged(const char* path, std::uint16_t attr
     const std::string& host = target.host;
     std::string folder = folder_of(host);
     std::string name = name_of(host);
+    remove_abandoned_temporaries(folder, name);
     std::string temporary;
     int fd = -1;
     auto code = host_attempt(host_op::other, [&] {
-        // A fresh name in the target's folder, so that the rename stays on one file system.
         for (int tries = 0; tries < 100; ++tries) {
-            temporary = host_join(folder, "." + name + "." + std::to_string(::getpid()) + "-" +
-                                              std::to_string(++staged_serial) + ".tmp");
+            temporary = host_join(folder, temporary_name(name, ::getpid(), ++staged_serial));
             fd = host_open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666, host.c_str());
             if (fd >= 0 || errno != EEXIST) break;
         }
@@ -255,9 +339,10 @@ dos_status dos_commit(std::uint16_t handle) {
     // A commit that fails anywhere leaves the old file as it was.
     scope_guard discard_on_failure([entry] { discard_staged(*entry); });
 
-    // The target may have become read-only since the staged file was made.
+    // The target may have become read-only (or no file) since the staged
+    // file was made.
     struct stat now;
-    if (host_stat(target, &now) == 0 && (S_ISDIR(now.st_mode) || read_only_file(now))) {
+    if (host_stat(target, &now) == 0 && (!S_ISREG(now.st_mode) || read_only_file(now))) {
         return dos_fail(dos_code::access_denied);
     }
     // The bytes are on the disk before the name points at them.
@@ -337,7 +422,8 @@ void host_files_reset() {
     // (the keyboard is read through the BIOS), and DOS's AUX and PRN (3, 4)
     // are not there.
     for (std::uint16_t h = 1; h < 3; ++h) {
-        handles[h] = handle_entry{true, h, access_both, true, false, {}, false, {}, false, 0, false, -1};
+        handles[h] = handle_entry{true, h, access_both, true, {}, false, {}, false, 0, false, -1};
     }
-    terminal_mid_line = false;
+    terminal_mid_line = 0;
+    terminal_mid_line_fd = -1;
 }

@@ -22,13 +22,18 @@ using dos_status = std::uint8_t;  // DOS extended error code of a call without a
 
 // --- files (3Ch create, 3Dh open, 3Eh close, 3Fh read, 40h write, 42h seek)
 
+// Only regular host files are files here: a directory, a FIFO, a device or
+// a socket is refused with code 5 by create and open, and never waited on.
+
 // Creates the file, or truncates an existing one; a new file gets the name
 // in upper case. Attribute bit 0 makes the new file read-only. Code 5 when
-// the file is read-only or a directory.
+// the file is read-only or no regular file; code 3 for a name DOS does not
+// allow (a control character or one of " * + , ; < = > ? [ ] |).
 dos_result<std::uint16_t> dos_create(const char* path, std::uint16_t attributes);
 // Access mode in the low three bits: 0 read, 1 write, 2 read/write (else 12);
 // the sharing bits are accepted and ignored. Code 5 for write access to a
-// read-only file, also when the host would allow it (as root).
+// read-only file, also when the host would allow it (as root), and for what
+// is no regular file.
 dos_result<std::uint16_t> dos_open(const char* path, std::uint8_t mode);
 // Closing a staged file (below) commits it.
 dos_status dos_close(std::uint16_t handle);
@@ -63,7 +68,10 @@ std::string dos_host_name(const char* path);
 
 // Like dos_create, but the bytes go to a temporary file in the target's
 // folder; the target is not touched before dos_commit. Code 5 when the target
-// is read-only or a directory.
+// is read-only or no regular file, 3 for a name DOS does not allow. The
+// temporary file's name holds the process id; temporary files of the same
+// target that a process now gone left behind (a run that was killed) are
+// removed first.
 dos_result<std::uint16_t> dos_create_staged(const char* path, std::uint16_t attributes);
 // Closes the staged file and puts it in place of the target in one step
 // (keeping the old target's permission bits). On failure the temporary file
@@ -74,7 +82,8 @@ void dos_abandon(std::uint16_t handle);
 
 // --- directories and drives (39h, 3Bh, 47h, 19h, 0Eh)
 
-dos_status dos_make_dir(const char* path);    // 5 when the name exists
+// 5 when the name exists, 3 for a name DOS does not allow (as dos_create).
+dos_status dos_make_dir(const char* path);
 dos_status dos_change_dir(const char* path);  // the drive's current directory; not the current drive
 // The current directory of `drive` (0 = default, 1 = A), without drive and
 // leading backslash, in upper case, NUL-terminated; empty at the root.

@@ -68,6 +68,14 @@ struct path_name {
 
 }  // namespace
 
+bool dos_name_allowed(std::string_view name) {
+    constexpr std::string_view refused = "\"*+,;<=>?[]|";
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20 || refused.find(c) != std::string_view::npos) return false;
+    }
+    return true;
+}
+
 std::string dos_upper(std::string_view name) {
     std::string upper(name);
     for (char& c : upper) c = ascii_upper(c);
@@ -148,6 +156,7 @@ dos_result<resolved_path> resolve_dos_path(const char* path) {
             current = slash == std::string_view::npos ? std::string_view() : current.substr(slash + 1);
         }
     }
+    std::string_view last_written;
     while (!text.empty()) {
         std::size_t end = 0;
         while (end < text.size() && !is_separator(text[end])) ++end;
@@ -157,12 +166,15 @@ dos_result<resolved_path> resolve_dos_path(const char* path) {
         if (name == "..") {
             if (names.empty()) return fail(dos_code::path_not_found);
             names.pop_back();
+            last_written = {};
             continue;
         }
         names.push_back({name, false});
+        last_written = name;
     }
 
     resolved_path& target = result.value;
+    target.name = last_written;
     target.drive = drive;
     target.host = state.root;
     for (std::size_t i = 0; i < names.size(); ++i) {

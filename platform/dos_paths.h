@@ -13,6 +13,7 @@
 struct resolved_path {
     std::string host;        // host path of the named file or directory
     std::string below_root;  // the same below the drive's folder ("" = the root)
+    std::string name;        // the path's last name as written; "" when it ends in a root or ".." 
     std::uint8_t drive;      // 0 = A
     bool exists;
     struct stat info;        // when it exists
@@ -28,6 +29,11 @@ dos_result<resolved_path> resolve_dos_path(const char* path);
 // wins, otherwise the first match without regard to ASCII case in byte
 // order; empty when there is none. Fails when the folder cannot be read.
 dos_result<std::string> find_host_name(const std::string& folder, std::string_view name);
+
+// Whether DOS lets a new file or directory take this name: no control
+// character and none of " * + , ; < = > ? [ ] |. Its length is not checked:
+// names longer than 8 + 3 characters are a convenience of this host.
+bool dos_name_allowed(std::string_view name);
 
 // `name` with ASCII letters in upper case, as DOS stores names.
 std::string dos_upper(std::string_view name);

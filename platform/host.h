@@ -13,7 +13,12 @@
 // from KES_DRIVE_A .. KES_DRIVE_Z and the host working directory. Test builds
 // also read KES_FAULT (host_faults.h) and KES_TEST_DOS_VERSION (2 makes the
 // layer report DOS 2.0).
-void host_start(int argc, char** argv);
+//
+// A KES_DRIVE_x that is set but empty, or names no folder, is said on
+// standard error (naming the variable) and ends the program at once with
+// `refused_status`: the program itself never starts. The DOS programs end
+// with 0 then too, as they always do; the companion with its own status.
+void host_start(int argc, char** argv, int refused_status = 0);
 
 // What the layer starts from.
 struct host_config {

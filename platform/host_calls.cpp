@@ -1,6 +1,7 @@
 #include "platform/host_calls.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ constexpr std::array<const char*, host_service_count> service_names = {
     "open",  "close",  "read",   "write",  "lseek",   "stat",    "fstat",    "mkdir",
     "rename", "unlink", "fsync", "fchmod", "opendir", "readdir", "closedir",
     "realpath", "getcwd", "isatty", "tcgetattr", "tcsetattr", "poll", "ioctl",
+    "fcntl", "kill",
 };
 
 const host_call_table host_defaults = {
@@ -43,6 +45,8 @@ const host_call_table host_defaults = {
     ::tcsetattr,
     ::poll,
     [](int fd, unsigned long request, void* argument) { return ::ioctl(fd, request, argument); },
+    [](int fd, int command, int argument) { return ::fcntl(fd, command, argument); },
+    ::kill,
 };
 
 // True when a failed call must fail with `error` because a fault rule says so.
@@ -205,4 +209,14 @@ int host_poll(pollfd* fds, nfds_t count, int timeout_ms, const char* file) {
 int host_ioctl(int fd, unsigned long request, void* argument, const char* file) {
     if (injected(host_service::ioctl, file)) return -1;
     return host_calls.ioctl(fd, request, argument);
+}
+
+int host_fcntl(int fd, int command, int argument, const char* file) {
+    if (injected(host_service::fcntl, file)) return -1;
+    return retry_interrupted([&] { return host_calls.fcntl(fd, command, argument); });
+}
+
+int host_kill(pid_t process, int signal_number) {
+    if (injected(host_service::kill, nullptr)) return -1;
+    return host_calls.kill(process, signal_number);
 }

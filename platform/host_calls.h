@@ -8,7 +8,8 @@
 // place, host_errors.h.
 //
 // Left outside the table on purpose: calls that fail only when handed
-// invalid arguments (the signal calls, getpid, the clock), and the sleeps,
+// invalid arguments (the signal handling calls, getpid, the clock, the
+// terminal's foreground query tcgetpgrp / getpgrp), and the sleeps,
 // which the callers already treat as cut short whenever they return early.
 #pragma once
 
@@ -25,9 +26,9 @@
 enum class host_service : unsigned char {
     open, close, read, write, lseek, stat, fstat, mkdir, rename, unlink,
     fsync, fchmod, opendir, readdir, closedir,
-    realpath, getcwd, isatty, tcgetattr, tcsetattr, poll, ioctl,
+    realpath, getcwd, isatty, tcgetattr, tcsetattr, poll, ioctl, fcntl, kill,
 };
-inline constexpr std::size_t host_service_count = 22;
+inline constexpr std::size_t host_service_count = 24;
 
 // Name of a service ("open", "write", ...); nullptr for an invalid value.
 const char* host_service_name(host_service service);
@@ -57,6 +58,8 @@ struct host_call_table {
     int (*tcsetattr)(int fd, int when, const termios* modes);
     int (*poll)(pollfd* fds, nfds_t count, int timeout_ms);
     int (*ioctl)(int fd, unsigned long request, void* argument);
+    int (*fcntl)(int fd, int command, int argument);
+    int (*kill)(pid_t process, int signal_number);
 };
 
 // The entries in use. Tests may replace any entry; host_calls_restore puts
@@ -95,6 +98,10 @@ int host_tcsetattr(int fd, int when, const termios* modes, const char* file);
 // at what the signal did.
 int host_poll(pollfd* fds, nfds_t count, int timeout_ms, const char* file);
 int host_ioctl(int fd, unsigned long request, void* argument, const char* file);
+// fcntl with an int argument (F_GETFL, F_SETFL).
+int host_fcntl(int fd, int command, int argument, const char* file);
+// kill(process, 0) asks whether a process is there: ESRCH when it is gone.
+int host_kill(pid_t process, int signal_number);
 
 // The names fault rules use for the descriptors that stand for devices.
 inline constexpr const char* host_input_name = "CON";          // standard input

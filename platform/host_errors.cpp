@@ -15,7 +15,7 @@ struct errno_row {
 };
 
 // First matching row wins; an errno that no row names is a general failure.
-constexpr std::array<errno_row, 19> errno_rows = {{
+constexpr std::array<errno_row, 20> errno_rows = {{
     {ENOENT, op_match::any, dos_code::file_not_found, false},
     {ENOTDIR, op_match::any, dos_code::path_not_found, false},
     {ENAMETOOLONG, op_match::any, dos_code::path_not_found, false},
@@ -26,6 +26,8 @@ constexpr std::array<errno_row, 19> errno_rows = {{
     {EEXIST, op_match::any, dos_code::access_denied, false},
     {EISDIR, op_match::any, dos_code::access_denied, false},
     {ENOTEMPTY, op_match::any, dos_code::access_denied, false},
+    // a FIFO without a reader, a device that is not there: no file to open
+    {ENXIO, op_match::any, dos_code::access_denied, false},
     {EBADF, op_match::any, dos_code::invalid_handle, false},
     {ENOMEM, op_match::any, dos_code::insufficient_memory, false},
     {EROFS, op_match::any, dos_code::write_protected, true},

@@ -21,6 +21,7 @@ struct fault_rule {
     unsigned seen;               // matching calls so far
     int error;
     fault_span span;
+    unsigned hits;               // calls the rule made fail
 };
 
 std::array<fault_rule, 16> rules{};
@@ -32,7 +33,7 @@ struct errno_name {
     int value;
 };
 
-constexpr std::array<errno_name, 29> errno_names = {{
+constexpr std::array<errno_name, 30> errno_names = {{
     {"EPERM", EPERM},         {"ENOENT", ENOENT},   {"EINTR", EINTR},     {"EIO", EIO},
     {"EBADF", EBADF},         {"EAGAIN", EAGAIN},   {"ENOMEM", ENOMEM},   {"EACCES", EACCES},
     {"EEXIST", EEXIST},       {"EXDEV", EXDEV},     {"ENOTDIR", ENOTDIR}, {"EISDIR", EISDIR},
@@ -40,7 +41,7 @@ constexpr std::array<errno_name, 29> errno_names = {{
     {"EFBIG", EFBIG},         {"ENOSPC", ENOSPC},   {"EROFS", EROFS},     {"ENAMETOOLONG", ENAMETOOLONG},
     {"ENOTEMPTY", ENOTEMPTY}, {"ELOOP", ELOOP},     {"EDQUOT", EDQUOT},   {"ENOMEDIUM", ENOMEDIUM},
     {"EWOULDBLOCK", EWOULDBLOCK}, {"EBUSY", EBUSY},   {"ENOTTY", ENOTTY},   {"ENXIO", ENXIO},
-    {"ERANGE", ERANGE},
+    {"ERANGE", ERANGE},       {"ESRCH", ESRCH},
 }};
 
 bool same_letters(std::string_view a, std::string_view b) {
@@ -118,7 +119,7 @@ bool host_fault_add(host_service service, const char* file, unsigned nth, int er
     if (nth == 0 || error == 0 || name.size() >= 64 || !host_service_name(service)) return false;
     for (auto& rule : rules) {
         if (rule.active) continue;
-        rule = fault_rule{true, service, {}, nth, 0, error, span};
+        rule = fault_rule{true, service, {}, nth, 0, error, span, 0};
         name.copy(rule.file.data(), name.size());
         return true;
     }
@@ -167,6 +168,9 @@ bool host_fault_write_counts(const char* path) {
         const auto service = static_cast<host_service>(i);
         text += std::string(host_service_name(service)) + " " + std::to_string(host_fault_calls(service)) + "\n";
     }
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        if (rules[i].active) text += "rule" + std::to_string(i + 1) + " " + std::to_string(rules[i].hits) + "\n";
+    }
     text += "injected " + std::to_string(hits) + "\n";
     const int fd = host_calls.open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return false;
@@ -183,6 +187,7 @@ int host_fault_check(host_service service, const char* file) {
         bool fires = rule.span == fault_span::once ? rule.seen == rule.nth : rule.seen >= rule.nth;
         if (fires) {
             ++hits;
+            ++rule.hits;
             return rule.error;
         }
     }

@@ -16,12 +16,14 @@
 //
 //   service  a name of host_calls.h: open close read write lseek stat fstat
 //            mkdir rename unlink fsync fchmod opendir readdir closedir
-//            realpath getcwd isatty tcgetattr tcsetattr poll ioctl
+//            realpath getcwd isatty tcgetattr tcsetattr poll ioctl fcntl
+//            kill
 //   #N       the Nth matching call fails (counted from 1; default 1)
 //   +        ... and every matching call after it
 //   FILE     only calls about this file count (e.g. KES.PRM); standard
 //            input is CON, the controlling terminal TTY
-//   ERRNO    a name such as EIO, ENOSPC, EACCES, EROFS, ENOMEDIUM, or a number
+//   ERRNO    a name such as EIO, ENOSPC, EACCES, EROFS, ENOMEDIUM, ESRCH, or a
+//            number
 //
 //   KES_FAULT=write:KES_DEF.KBD:EIO        first write of KES_DEF.KBD: EIO
 //   KES_FAULT=write:KES.PRM:ENOSPC         the disk is full for KES.PRM
@@ -34,14 +36,20 @@
 //   - A write to the terminal that fails draws nothing of that output; the
 //     terminal's open failing is a run without a terminal.
 //   - A key that cannot be read, or standard input that cannot be waited for
-//     (poll), ends the input: Esc from then on. The critical-error prompt
-//     then answers Fail.
+//     (poll), ends the input: Esc from then on, said on standard error. A
+//     key of the terminal that cannot be read makes the critical-error
+//     prompt answer Fail.
 //   - isatty failing: standard input is not taken for a terminal. tcgetattr
 //     or tcsetattr failing: the terminal stays in the mode it has.
 //   - ioctl (the window size) failing: the terminal is taken as 80 x 25.
 //   - realpath failing: the folder or program path is kept as named; getcwd
 //     failing: the working directory cannot be named in DOS (code 3).
-// The terminal is put back at exit and inside signal handlers without the
+//   - kill failing (other than ESRCH): the process asked about is taken to
+//     be there, and its temporary files stay; the folder search for them
+//     failing leaves them too. Their output is written all the same.
+// (fcntl failing makes the open it belongs to fail, as any DOS call does.)
+// The terminal is put back (its modes, its screen, the line end after output
+// that stopped mid-line) at exit and inside signal handlers without the
 // fault table, which is no safe thing to use there.
 //
 // A write that fails with ENOSPC (or EDQUOT) is a full disk: the DOS write
@@ -49,8 +57,10 @@
 //
 // KES_FAULT_COUNT=PATH makes a test build write, at exit, how many calls of
 // each service the run made and how many of them a rule made fail, one
-// "name count" line each, the last one "injected count". A sweep that makes
-// call 1 .. count+1 of a service fail has then reached past the last one.
+// "name count" line each: the services in the order of the table, then
+// "ruleN count" for the Nth rule of KES_FAULT, the last one "injected count"
+// for all rules. A sweep that makes call 1 .. count+1 of a service fail has
+// then reached past the last one.
 #pragma once
 
 #include "platform/host_calls.h"
@@ -72,8 +82,8 @@ unsigned host_fault_hits();
 // How many calls of `service` the wrappers have seen since the last reset,
 // the failed ones included.
 unsigned host_fault_calls(host_service service);
-// Writes the counts of host_fault_calls and host_fault_hits to `path` in the
-// KES_FAULT_COUNT form. The writing is no call of the run: it goes to the
+// Writes the counts of host_fault_calls, of each rule's failures and of
+// host_fault_hits to `path` in the KES_FAULT_COUNT form. The writing is no call of the run: it goes to the
 // host straight through the table, uncounted. False when it fails.
 bool host_fault_write_counts(const char* path);
 

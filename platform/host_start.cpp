@@ -10,18 +10,26 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/dos_paths.h"
 #include "platform/host.h"
 #include "platform/host_calls.h"
 #include "platform/host_faults.h"
 #include "platform/host_state.h"
+#include "platform/terminal.h"
 
 host_system_state host_system{};
 
 namespace {
 
 constexpr std::size_t tail_offset = 0x80;
+
+// The program's name as the host started it, without its folder.
+std::string program_name(const char* program) {
+    const std::string_view path = program ? program : "";
+    return std::string(path.substr(path.find_last_of('/') + 1));
+}
 constexpr std::size_t tail_limit = 126;  // bytes of arguments; length byte and CR around them
 constexpr std::uint8_t carriage_return = 0x0D;
 
@@ -58,6 +66,44 @@ void keep_standard_descriptors() {
     }
 }
 
+// A drive variable that is set must name a folder. An empty one, or one that
+// names no folder, would put the drive where the user did not mean it (an
+// empty value would even leave C: on the host root): each is said on
+// standard error, naming the variable, and the program ends before it
+// starts. A folder the host cannot look at for another reason (permission,
+// an input/output error) is left to the calls that use it.
+bool drive_variables_usable(const host_config& config, const std::array<bool, 26>& set) {
+    bool usable = true;
+    for (std::size_t i = 0; i < config.drives.size(); ++i) {
+        if (!set[i]) continue;
+        const std::string variable = std::string("KES_DRIVE_") + static_cast<char>('A' + i);
+        const std::string& folder = config.drives[i];
+        const std::string letter = std::string(1, static_cast<char>('A' + i)) + ":";
+        std::string problem;
+        struct stat info {};
+        if (folder.empty()) {
+            problem = variable + " is set but empty";
+        } else if (host_stat(folder.c_str(), &info) == 0 ? !S_ISDIR(info.st_mode)
+                                                            : errno == ENOENT || errno == ENOTDIR ||
+                                                                  errno == ELOOP || errno == ENAMETOOLONG) {
+            problem = variable + "=" + folder + " names no folder";
+        }
+        if (problem.empty()) continue;
+        host_say(problem + "; set it to the folder that stands for " + letter + ", or unset it\n");
+        usable = false;
+    }
+    return usable;
+}
+
+// The last steps of every run that ends through exit: the terminal as the
+// program found it, the shell's prompt on a line of its own, and no
+// temporary file left of an output that was not committed.
+void end_of_run() {
+    terminal_restore();
+    host_files_end_terminal_line_now();
+    host_files_abandon_staged();
+}
+
 #ifdef KES_FAULT_INJECTION
 // Where the counts of host calls go at exit (KES_FAULT_COUNT); runs after
 // every other exit step, so that their calls are counted too.
@@ -67,6 +113,11 @@ void write_call_counts() {
 #endif
 
 }  // namespace
+
+void host_say(const std::string& text) {
+    const std::string line = host_system.program_name.empty() ? text : host_system.program_name + ": " + text;
+    host_write(STDERR_FILENO, line.data(), line.size(), nullptr);
+}
 
 void host_init(const host_config& config) {
     host_files_reset();
@@ -100,7 +151,7 @@ void host_set_command_line(int argc, char** argv) {
     host_system.environment_size = 3 + path.size() + 1;
 }
 
-void host_start(int argc, char** argv) {
+void host_start(int argc, char** argv, int refused_status) {
 #ifdef KES_FAULT_INJECTION
     // The rules and the counts cover every host call of the run, the first
     // ones included.
@@ -114,10 +165,16 @@ void host_start(int argc, char** argv) {
     // way: the console write then fails and is recorded like any other.
     std::signal(SIGPIPE, SIG_IGN);
     host_config config;
+    std::array<bool, 26> drive_set{};
     for (std::size_t i = 0; i < config.drives.size(); ++i) {
         std::string variable = std::string("KES_DRIVE_") + static_cast<char>('A' + i);
-        if (const char* folder = std::getenv(variable.c_str())) config.drives[i] = folder;
+        if (const char* folder = std::getenv(variable.c_str())) {
+            config.drives[i] = folder;
+            drive_set[i] = true;
+        }
     }
+    host_system.program_name = program_name(argc > 0 ? argv[0] : nullptr);
+    if (!drive_variables_usable(config, drive_set)) std::exit(refused_status);
 #ifdef KES_FAULT_INJECTION
     if (const char* version = std::getenv("KES_TEST_DOS_VERSION")) {
         if (std::strcmp(version, "2") == 0) config.version = {2, 0};
@@ -131,7 +188,6 @@ void host_start(int argc, char** argv) {
 #endif
     host_init(config);
     host_set_command_line(argc, argv);
-    // A run that ends without committing its staged files leaves no
-    // temporary files behind.
-    std::atexit(host_files_abandon_staged);
+    std::atexit(end_of_run);
+    terminal_quiet_enter();
 }

@@ -15,7 +15,12 @@ struct host_system_state {
     std::array<std::uint8_t, 256> psp;          // command tail at 80h
     std::array<std::uint8_t, 160> environment;  // see dos_environment
     std::size_t environment_size;
+    std::string program_name;  // as the host started it, without folder; for messages on standard error
 };
+// Says `text` (one line, with its line end) on standard error, after the
+// program's name and ": ". For what goes wrong on the host side of the layer,
+// where no DOS call reports it.
+void host_say(const std::string& text);
 extern host_system_state host_system;
 
 // One DOS drive: the host folder it stands for and its current directory.
@@ -31,5 +36,9 @@ void host_drives_reset(const host_config& config);
 void host_files_reset();   // closes every file handle, abandons staged files
 void host_files_abandon_staged();  // removes the temporary files of staged handles
 void host_files_unlink_staged_now();  // the same, safe in a signal handler that ends the program
+// At the end of a run on a terminal whose output stopped past the start of a
+// line: a line end there, so that the shell's prompt starts a line of its
+// own. Safe in a signal handler.
+void host_files_end_terminal_line_now();
 void host_memory_reset();  // empty arena, first-fit strategy
 void host_system_reset();  // extended error, critical-error handler

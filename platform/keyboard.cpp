@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <string>
 
 #include "platform/host_calls.h"
+#include "platform/host_state.h"
 #include "platform/interrupts.h"
 #include "platform/terminal.h"
 
@@ -157,6 +160,14 @@ void buffer_put(std::uint16_t key) {
     interrupt_raise(interrupt_keyboard);
 }
 
+// Input that cannot be read ends: Esc from now on. Unlike its end, a failure
+// is said on standard error, so that an answer nobody gave is not taken
+// for one unseen.
+void end_input_after_failure(int error) {
+    keyboard.input_ended = true;
+    host_say(std::string("standard input cannot be read (") + std::strerror(error) + "); taken as Esc\n");
+}
+
 // Input that the host cannot tell to be a terminal is taken for a file.
 bool input_is_terminal() {
     if (keyboard.terminal < 0) keyboard.terminal = host_isatty(STDIN_FILENO, host_input_name) ? 1 : 0;
@@ -173,7 +184,7 @@ bool input_ready(int timeout_ms) {
     do {
         ready = host_poll(&input, 1, timeout_ms, host_input_name);
     } while (ready < 0 && errno == EINTR && timeout_ms == 0);
-    if (ready < 0 && errno != EINTR) keyboard.input_ended = true;
+    if (ready < 0 && errno != EINTR) end_input_after_failure(errno);
     return ready > 0;
 }
 
@@ -186,8 +197,12 @@ bool read_byte(std::uint8_t& byte, int timeout_ms) {
         return true;
     }
     if (keyboard.input_ended || !input_ready(timeout_ms)) return false;
-    if (host_read(STDIN_FILENO, &byte, 1, host_input_name) == 1) return true;
-    keyboard.input_ended = true;
+    const ssize_t got = host_read(STDIN_FILENO, &byte, 1, host_input_name);
+    if (got == 1) return true;
+    if (got < 0)
+        end_input_after_failure(errno);
+    else
+        keyboard.input_ended = true;
     return false;
 }
 

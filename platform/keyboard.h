@@ -12,7 +12,8 @@
 //   byte within about 50 ms is the Esc key (27); Enter is 13.
 // - Standard input anything else: each byte is one key; a line feed counts
 //   as Enter (13). The end of the input, or input that cannot be read,
-//   counts as Esc, so a wait for an answer always ends.
+//   counts as Esc, so a wait for an answer always ends; input that cannot
+//   be read is also said on standard error.
 //
 // Every key that reaches the buffer raises the keyboard interrupt (09h).
 #pragma once
@@ -22,6 +23,15 @@
 
 inline constexpr std::uint16_t key_escape = 0x011B;
 inline constexpr std::uint16_t key_enter = 0x1C0D;
+// Extended keys: character 0, the scan code of the key in the high byte.
+inline constexpr std::uint16_t key_home = 0x4700;
+inline constexpr std::uint16_t key_up = 0x4800;
+inline constexpr std::uint16_t key_page_up = 0x4900;
+inline constexpr std::uint16_t key_left = 0x4B00;
+inline constexpr std::uint16_t key_right = 0x4D00;
+inline constexpr std::uint16_t key_end = 0x4F00;
+inline constexpr std::uint16_t key_down = 0x5000;
+inline constexpr std::uint16_t key_page_down = 0x5100;
 
 // INT 16h function 01h: true when a key is waiting (it stays in the buffer).
 bool bios_key_waiting();

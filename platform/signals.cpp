@@ -81,6 +81,7 @@ void signals_route() {
 
 void signals_end_program(int signal_number) {
     terminal_restore();
+    host_files_end_terminal_line_now();
     // An output file half written stays as it was: its temporary file goes.
     host_files_unlink_staged_now();
     struct sigaction action {};

@@ -20,11 +20,14 @@ constexpr char alternate_off[] = "\x1b[0m\x1b[?25h\x1b[?1049l";
 
 // What the terminal had when the program found it. Signal handlers read
 // these, so they are plain data set up before any mode is changed.
-termios input_saved{};
-termios screen_saved{};
+termios found_saved{};   // the controlling terminal at the start of the run
+termios input_saved{};   // standard input when raw mode was entered
+termios screen_saved{};  // the controlling terminal when a key was read from it
 
 // What the program wants, and what is in force right now (a stop puts the
 // terminal back without changing what the program wants).
+volatile std::sig_atomic_t quiet_wanted = 0;
+volatile std::sig_atomic_t quiet_applied = 0;
 volatile std::sig_atomic_t input_raw_wanted = 0;
 volatile std::sig_atomic_t input_raw_applied = 0;
 volatile std::sig_atomic_t alternate_wanted = 0;
@@ -70,6 +73,20 @@ void make_raw(termios& modes) {
     modes.c_cc[VTIME] = 0;
 }
 
+// Whether the program runs in the terminal's foreground. Only then may it
+// change the terminal's modes: a background job that tries is stopped
+// (SIGTTOU), and keys typed go to the foreground job, not to it. Left out of
+// the host table: a query that fails only when handed a descriptor that is
+// no terminal, and safe inside a signal handler.
+bool in_foreground(int fd) { return tcgetpgrp(fd) == getpgrp(); }
+
+// The run's own modes of the controlling terminal: as found, without echo.
+void apply_quiet(caller from) {
+    termios quiet = found_saved;
+    quiet.c_lflag &= static_cast<tcflag_t>(~(ECHO | ECHONL));
+    if (set_modes(screen_fd, quiet, host_terminal_path, from)) quiet_applied = 1;
+}
+
 void apply_input_raw(caller from) {
     termios raw = input_saved;
     make_raw(raw);
@@ -101,6 +118,15 @@ void prepare_restore() {
 
 }  // namespace
 
+void terminal_quiet_enter() {
+    if (quiet_wanted) return;
+    const int fd = terminal_screen_fd();
+    if (fd < 0 || !in_foreground(fd) || host_tcgetattr(fd, &found_saved, host_terminal_path) != 0) return;
+    prepare_restore();
+    quiet_wanted = 1;
+    apply_quiet(caller::program);
+}
+
 void terminal_raw_enter() {
     if (input_raw_wanted || !host_isatty(STDIN_FILENO, host_input_name)) return;
     if (host_tcgetattr(STDIN_FILENO, &input_saved, host_input_name) != 0) return;
@@ -122,7 +148,21 @@ int terminal_screen_fd() {
     return screen_fd;
 }
 
-void terminal_screen_disable() { screen_disabled = true; }
+// The screen changes: what was shown on the old one is no concern of the new.
+void terminal_screen_disable() {
+    screen_disabled = true;
+    screen_fd = -2;
+    alternate_wanted = 0;
+    alternate_applied = 0;
+    quiet_wanted = 0;
+    quiet_applied = 0;
+}
+
+void terminal_screen_use(int fd) {
+    terminal_screen_disable();
+    screen_disabled = false;
+    screen_fd = fd;
+}
 
 void terminal_screen_write(const char* bytes, std::size_t count) {
     const int fd = terminal_screen_fd();
@@ -170,13 +210,22 @@ void terminal_restore() {
     if (screen_raw_applied && screen_fd >= 0)
         set_modes(screen_fd, screen_saved, host_terminal_path, caller::signal_handler);
     screen_raw_applied = 0;
+    // Last: the modes above were taken while the echo was off.
+    if (quiet_applied && screen_fd >= 0) set_modes(screen_fd, found_saved, host_terminal_path, caller::signal_handler);
+    quiet_applied = 0;
 }
 
-// Runs inside the handlers of SIGTSTP and SIGCONT.
+// Runs inside the handlers of SIGTSTP and SIGCONT. Whoever had the terminal
+// meanwhile (the shell, another program; a SIGSTOP leaves no chance to put
+// it back first) may have changed its modes and drawn over the screen: every
+// mode the program wants is set again, and its screen drawn again whole.
 void terminal_resume() {
-    if (input_raw_wanted && !input_raw_applied) apply_input_raw(caller::signal_handler);
-    if (screen_raw_wanted && !screen_raw_applied) apply_screen_raw(caller::signal_handler);
-    if (alternate_wanted && !alternate_applied) {
+    // Continued in the background (bg): the terminal is the foreground's.
+    if (screen_fd >= 0 && !in_foreground(screen_fd)) return;
+    if (quiet_wanted) apply_quiet(caller::signal_handler);
+    if (input_raw_wanted) apply_input_raw(caller::signal_handler);
+    if (screen_raw_wanted) apply_screen_raw(caller::signal_handler);
+    if (alternate_wanted) {
         apply_alternate(caller::signal_handler);
         repaint_pending = 1;
     }

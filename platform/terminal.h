@@ -4,6 +4,12 @@
 
 #include <cstddef>
 
+// While the program runs with a controlling terminal, the keys typed there
+// are not echoed over its screen: ECHO is off from this call until the end
+// of the run (put back on every way out, and while the program is stopped).
+// A program started in the background leaves the terminal alone.
+void terminal_quiet_enter();
+
 // Puts standard input, when it is a terminal, into raw mode (no echo, no line
 // buffering; Ctrl-C and Ctrl-\ still become signals); restored by
 // terminal_raw_leave, at exit and on every signal that ends or stops the
@@ -14,9 +20,13 @@ void terminal_raw_leave();
 // The controlling terminal, opened once; -1 when the program has none or
 // drawing on it is switched off.
 int terminal_screen_fd();
-// Switches drawing on the controlling terminal off for good (in-process tests
-// read the video buffer instead).
+// Switches drawing on the controlling terminal off (in-process tests read
+// the video buffer instead).
 void terminal_screen_disable();
+// Draws on `fd` in place of the controlling terminal (in-process tests that
+// need the screen shown to someone: a descriptor of theirs, /dev/null). The
+// caller keeps the descriptor; it is forgotten by the next disable or use.
+void terminal_screen_use(int fd);
 // Writes all bytes to the controlling terminal.
 void terminal_screen_write(const char* bytes, std::size_t count);
 // The terminal's alternate screen, entered cleared; leaving it shows the
@@ -32,8 +42,9 @@ int terminal_key_read();
 // colours, the modes of standard input. Safe inside a signal handler; runs
 // at exit.
 void terminal_restore();
-// Brings the program's modes back after a stop (SIGCONT); the screen is
-// drawn again by terminal_service.
+// Brings the program's modes back after a stop (SIGCONT), whatever happened
+// to the terminal meanwhile; the screen is drawn again whole by
+// terminal_service.
 void terminal_resume();
 // Does what a signal left for the program's own flow (drawing the screen
 // again after a stop); called by the waits and the video writes.

@@ -20,6 +20,9 @@ void video_load(std::uint16_t segment, std::uint16_t offset, std::span<std::uint
 void video_clear();
 // The whole emulated memory, B000:0000 first; tests read cells here.
 std::span<const std::uint8_t> video_memory();
+// Whether video memory is shown to anyone: drawn on the controlling
+// terminal. Without one, what is stored here is seen by nobody.
+bool video_shown();
 // Waits for the start of a horizontal retrace on the CRT status port; the
 // host has no retrace, so it returns at once.
 void video_retrace_wait(std::uint16_t status_port);

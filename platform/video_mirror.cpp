@@ -127,6 +127,8 @@ void draw(int fd, std::uint32_t first, std::uint32_t end) {
 
 }  // namespace
 
+bool video_shown() { return terminal_screen_fd() >= 0; }
+
 void video_mirror_prepare() {
     if (have_baseline || terminal_screen_fd() < 0) return;
     const std::span<const std::uint8_t> memory = video_memory();

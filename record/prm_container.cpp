@@ -19,7 +19,14 @@ prm_acceptance prm_container_accept(dos_handle handle) {
         file_close(handle);
         return {prm_accept_status::size_error, 0, 0, {}};
     }
+    // A file that cannot be rewound would read as empty, and its failure
+    // go untold: it is refused as a failed read, with its reason.
     file_seek(handle, 0, seek_from_start);
+    if (last_dos_error.code != 0) {
+        const dos_error_state seek_state = last_dos_error;
+        file_close(handle);
+        return {prm_accept_status::read_error, 0, 0, seek_state};
+    }
 
     const mem_block block = mem_alloc(prm_loader_block);
     if (block == 0) {

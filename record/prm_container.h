@@ -29,7 +29,7 @@ enum class prm_accept_status : std::uint8_t {
     accepted,
     size_error,     // shorter than the record (the reader prints prm_size_error_message)
     no_memory,      // the 49152-byte block could not be allocated
-    read_error,     // the read brought less than the record
+    read_error,     // the read brought less than the record, or the file could not be rewound for it
     bad_signature,  // the byte at 43584 is not 0xFB
 };
 
@@ -37,7 +37,7 @@ struct prm_acceptance {
     prm_accept_status status;
     mem_block block;              // the loaded block when accepted, else 0
     std::uint16_t bytes_read;     // the count of the one read (0 before it)
-    dos_error_state read_failure; // last_dos_error right after a failed read
+    dos_error_state read_failure; // last_dos_error right after a failed read or rewind
 };
 
 // The rest of the test on a handle from prm_container_open; the handle is

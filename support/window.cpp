@@ -1,7 +1,9 @@
 #include "support/window.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/video.h"
 #include "support/screen.h"
 #include "support/window_parts.h"
 
@@ -13,6 +15,7 @@ namespace {
 constexpr std::uint8_t chatter_tune = 1;
 constexpr std::uint8_t whistle_tune = 1;
 constexpr std::uint8_t opening_tune = 0;
+constexpr dos_handle standard_error = 2;  // where a window nobody sees says what it shows
 
 window_work work{};
 
@@ -129,6 +132,21 @@ void show_first_time(window_far_ref self) {
 }
 
 }  // namespace
+
+bool window_seen() { return video_shown(); }
+
+void window_tell_unseen(const char* title, const char* first_text, const char* second_text) {
+    std::string line = console_mid_line() ? "\r\n" : "";
+    if (title != nullptr && title[0] != '\0' && title[1] != '\0') line += title + 2;
+    line += ':';
+    for (const char* text : {first_text, second_text}) {
+        if (text == nullptr || text[0] == '\0') continue;
+        line += ' ';
+        line += text;
+    }
+    line += "\r\n";
+    file_write(line.data(), static_cast<std::uint16_t>(line.size()), standard_error);
+}
 
 void window_open(mem_block block, std::uint16_t offset) {
     const std::span<std::uint8_t> record = record_at(block, offset);

@@ -103,6 +103,15 @@ struct window_sound_switch_ref {
 };
 extern window_sound_switch_ref window_sound_switch;
 
+// Whether windows are seen: a terminal shows the screen. Without one they
+// are drawn into video memory all the same, but nobody sees them.
+bool window_seen();
+// For a window that nobody sees: what it says, as one line on standard
+// error: the title's text, ':', and each text that is not empty after a
+// blank ("DOS Error: Invalid Drive Z:\A"). `title` has the form of a window
+// title: a byte of frame characters, a byte not shown, then the text.
+void window_tell_unseen(const char* title, const char* first_text, const char* second_text);
+
 // Shows the window of the record at `offset` in `block`; when it is shown
 // already and marked for redraw, draws it again in place.
 void window_open(mem_block block, std::uint16_t offset);

@@ -1,7 +1,11 @@
 // cfgc's DOS error box: the box for a pending DOS error, cell by cell while
 // it is shown, the screen under it afterwards, its timing, and the record
 // and state it leaves.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <string>
 #include <vector>
 
 #include "../support/screen_picture.h"
@@ -29,9 +33,13 @@ const std::map<char, std::uint8_t> box_colours{{'F', 0x07}, {'T', 0x78}, {'D', 0
 
 struct error_box : screen_fixture {
     std::vector<std::uint8_t> before;
+    int screen = -1;  // the box is shown to someone: drawn on the null device
 
     void SetUp() override {
         screen_fixture::SetUp();
+        screen = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(screen, 0);
+        terminal_screen_use(screen);
         clock_us = ten_o_clock_us;
         while_shown.clear();
         timer_set_clock(&picture_clock);
@@ -58,6 +66,8 @@ struct error_box : screen_fixture {
     }
     void TearDown() override {
         mem_free(block);
+        terminal_screen_disable();
+        ::close(screen);
         screen_fixture::TearDown();
     }
     std::span<std::uint8_t> box_window() { return record.image().subspan(box_record, 91); }
@@ -210,6 +220,32 @@ TEST_F(error_box, WhistleMenuPlaysWhenTheSoundSwitchIsOn) {
     last_dos_error = {2, dos_error_text_of(2)};
     dos_error_box(record, "");
     EXPECT_TRUE(speaker_events().empty());
+}
+
+// Without a terminal nobody sees the box: what it would show goes to
+// standard error as one line, and the run does not wait for it. It is still
+// built as ever, so window record 32 carries the same bytes into KES.PRM.
+TEST_F(error_box, UnseenTheBoxIsOneLineOnStandardErrorAndDoesNotWait) {
+    terminal_screen_disable();
+    const std::string said = drive / "said";
+    const int file = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int saved = ::dup(2);
+    ::dup2(file, 2);
+    const std::uint64_t start = clock_us;
+    last_dos_error = {15, dos_error_text_of(15)};
+    dos_error_box(record, "Z:\\A");
+    last_dos_error = {29, dos_error_text_of(29)};
+    dos_error_box(record, "");
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(file);
+    EXPECT_EQ(kes_test::read_file(said), "DOS Error: Invalid Drive Z:\\A\r\nDOS Error: Write error\r\n");
+    EXPECT_EQ(clock_us, start) << "nothing waited for";
+    EXPECT_EQ(video_snapshot(), before);
+    EXPECT_EQ(last_dos_error.code, 0);
+    EXPECT_EQ(box_window()[1], 1);
+    EXPECT_EQ(box_window()[19], 1);
+    EXPECT_EQ(box_window()[89], 0);
 }
 
 }  // namespace

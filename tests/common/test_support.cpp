@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <climits>
 #include <cstdlib>
@@ -79,7 +81,8 @@ std::set<std::string> listing(const std::string& folder) {
 run_result run_program(const std::string& program, const std::vector<std::string>& args,
                        const std::string& cwd,
                        const std::vector<std::pair<std::string, std::string>>& env,
-                       const std::string& input) {
+                       const std::string& input, double time_limit) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(time_limit);
     signal(SIGPIPE, SIG_IGN);  // a child that stops reading must not end the test
     int in_pipe[2], out_pipe[2], err_pipe[2];
     if (pipe(in_pipe) || pipe(out_pipe) || pipe(err_pipe)) throw std::runtime_error("pipe failed");
@@ -129,7 +132,14 @@ run_result run_program(const std::string& program, const std::vector<std::string
         if (out_open) fds[n++] = {out_pipe[0], POLLIN, 0};
         if (err_open) fds[n++] = {err_pipe[0], POLLIN, 0};
         if (in_fd >= 0) fds[n++] = {in_fd, POLLOUT, 0};
-        if (poll(fds, n, -1) < 0 && errno != EINTR) break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 && !result.timed_out) {
+            // The child leads a session of its own: its whole group goes.
+            kill(-pid, SIGKILL);
+            result.timed_out = true;
+        }
+        const int wait_ms = result.timed_out ? 1000 : static_cast<int>(std::min<long long>(left.count(), 1000));
+        if (poll(fds, n, wait_ms) < 0 && errno != EINTR) break;
         for (int i = 0; i < n; ++i) {
             if (!fds[i].revents) continue;
             if (fds[i].fd == in_fd) {

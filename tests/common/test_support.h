@@ -32,15 +32,17 @@ struct run_result {
     int exit_code = -1;  // -1 when the process did not exit normally
     std::string out;     // standard output, byte for byte
     std::string err;
+    bool timed_out = false;  // still running after the time limit: killed
 };
 
 // Runs `program` with `args` in `cwd`. Every KES_* variable of the test's own
 // environment is removed; `env` entries are then set. `input` is fed to
-// standard input, which is closed afterwards.
+// standard input, which is closed afterwards. A run that takes longer than
+// `time_limit` seconds is killed (with every process it started) and marked.
 run_result run_program(const std::string& program, const std::vector<std::string>& args,
                        const std::string& cwd,
                        const std::vector<std::pair<std::string, std::string>>& env = {},
-                       const std::string& input = "");
+                       const std::string& input = "", double time_limit = 120);
 
 inline std::string cfgc_path() { return KES_CFGC_PATH; }
 inline std::string cfgd_path() { return KES_CFGD_PATH; }

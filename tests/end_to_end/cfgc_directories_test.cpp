@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -44,6 +46,7 @@ struct cfgc_directories : ::testing::Test {
     std::string drive_c = base / "c";
     std::string drive_d = base / "d";
     std::string prm;  // KES.PRM of the last run
+    std::string err;  // its standard error
 
     void SetUp() override {
         kes_test::make_dirs(drive_c);
@@ -70,6 +73,7 @@ struct cfgc_directories : ::testing::Test {
         const auto result = run_program(kes_test::cfgc_path(), {"KES"}, dir, env);
         EXPECT_EQ(result.exit_code, 0);
         EXPECT_NE(result.out.find("\r\nWriting file:KES_DEF.KBD\r\n"), std::string::npos) << result.out;
+        err = result.err;
         prm = read_file(dir + "/KES.PRM");
         ASSERT_EQ(prm.size(), 43744u);
         EXPECT_EQ(read_file(dir + "/KES_DEF.KBD").size(), 11120u);
@@ -227,11 +231,23 @@ TEST_F(cfgc_directories, AParentThatRefusesNewDirectoriesIsPassedOverSilently) {
     EXPECT_EQ(box_record(), no_box) << "a directory that cannot be made is not reported";
 }
 
+// Without a terminal the boxes cannot be seen: each says its text on
+// standard error instead, and the run does not wait for them.
 TEST_F(cfgc_directories, AnUnmappedDriveIsReportedInTheBoxAndNothingIsMade) {
     cfgc("", {});
     const std::string no_box = box_record();
     const auto before = tree();
-    cfgc("", {"CAPTURES Q:\\CAP", "MAILIN Q:IN", "MAILOUT OUT"});
+    const auto started = std::chrono::steady_clock::now();
+    cfgc("", {"CAPTURES Q:\\CAP", "MAILIN Q:IN", "MAILOUT OUT", "SCRIPTS Z:\\A", "TERMKEY Z:\\A", "FONDIR Z:\\A",
+              "NODELIST Z:\\A", "DNLDDIR Z:\\A"});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "seven boxes nobody sees";
+    EXPECT_EQ(err, "DOS Error: Invalid Drive Z:\\A\r\n"      // FONDIR
+                   "DOS Error: Invalid Drive Q:\\CAP\r\n"    // CAPTURES
+                   "DOS Error: Invalid Drive Z:\\A\r\n"      // SCRIPTS
+                   "DOS Error: Invalid Drive Z:\\A\r\n"      // TERMKEY
+                   "DOS Error: Invalid Drive Z:\\A\r\n"      // DNLDDIR
+                   "DOS Error: Invalid Drive Z:\\A\r\n"      // NODELIST
+                   "DOS Error: Invalid Drive Q:IN\r\n");     // MAILIN
     expect_field(captures, "Q:\\CAP");
     expect_field(mailin, "Q:IN");
     expect_field(mailout, "C:\\OUT");
@@ -239,6 +255,20 @@ TEST_F(cfgc_directories, AnUnmappedDriveIsReportedInTheBoxAndNothingIsMade) {
     auto expected = before;
     expected.insert("c/OUT");
     EXPECT_EQ(tree(), expected);
+}
+
+// As on DOS, a directory whose name holds a control character or a
+// character DOS refuses in names is not made (and the run goes on silently,
+// as for any directory that cannot be made); long names are allowed.
+TEST_F(cfgc_directories, NamesDosRefusesAreNotMade) {
+    const auto before = tree();
+    cfgc("KES", {"DNLDDIR CTL\x01\x02", "MAILIN W*?<>|\"", "MAILOUT C:\\OK\\A+B", "SCRIPTS C:\\LONGER-THAN-DOS"});
+    expect_field(dnlddir, "C:\\KES\\CTL\x01\x02");
+    expect_field(mailin, "C:\\KES\\W*?<>|\"");
+    auto expected = with_run_files(before, "c/KES");
+    expected.insert({"c/KES", "c/OK", "c/LONGER-THAN-DOS"});
+    EXPECT_EQ(tree(), expected);
+    EXPECT_EQ(err, "");
 }
 
 TEST_F(cfgc_directories, NothingIsMadeAboveTheDrive) {
@@ -250,6 +280,21 @@ TEST_F(cfgc_directories, NothingIsMadeAboveTheDrive) {
     expect_field(scripts, "D:..\\ESCAPE");
     auto expected = with_run_files(before, "c/KES");
     expected.insert("c/KES");
+    EXPECT_EQ(tree(), expected);
+}
+
+// A symbolic link inside a drive's folder is followed wherever it leads, as
+// the user who made it means it to be. DOS's own names still never climb
+// above the drive's folder: ".." after a link goes back to the folder that
+// holds the link, not to the host's parent of the link's target.
+TEST_F(cfgc_directories, LinksInsideTheDriveAreFollowedWhereverTheyLead) {
+    kes_test::make_dirs(base / "elsewhere/deeper");
+    ASSERT_EQ(::symlink((base / "elsewhere/deeper").c_str(), (drive_c + "/LINK").c_str()), 0);
+    const auto before = tree();
+    cfgc("", {"DNLDDIR C:\\LINK\\NEW", "MAILIN C:\\LINK\\..\\UP", "MAILOUT C:\\LINK\\..\\..\\ESCAPE",
+              "SCRIPTS LINK\\SCR"});
+    auto expected = with_run_files(before, "c");
+    expected.insert({"elsewhere/deeper/NEW", "elsewhere/deeper/SCR", "c/UP"});
     EXPECT_EQ(tree(), expected);
 }
 

@@ -96,6 +96,26 @@ TEST_F(cfgc_write_failure, KeyTableThatCannotBeCreatedIsReportedAndTheRecordWrit
     EXPECT_EQ(cfgc("open:KES_DEF.KBD:EROFS"), reading + keyboard + "Disk Write-Protected");
 }
 
+// The key table's failed write is said only in the error box: without a
+// terminal, the box's line on standard error, and no wait for it.
+TEST_F(cfgc_write_failure, FailedWriteOfTheKeyTableIsToldOnStandardErrorWithoutATerminal) {
+    const struct {
+        const char* fault;
+        const char* said;
+    } cases[] = {
+        {"write:KES_DEF.KBD:EACCES", "DOS Error: Access Denied\r\n"},
+        {"write:KES_DEF.KBD:EIO", "DOS Error: Write error\r\n"},  // the critical error failed
+    };
+    for (const auto& c : cases) {
+        const auto result = run_program(kes_test::cfgc_path(), {"KES"}, dir,
+                                        {{"KES_DRIVE_C", drive.path}, {"KES_FAULT", c.fault}}, "", 2.5);
+        EXPECT_FALSE(result.timed_out) << c.fault;
+        EXPECT_EQ(result.out, reading + keyboard) << c.fault;
+        EXPECT_EQ(result.err, c.said) << c.fault;
+        EXPECT_EQ(read_file(dir + "/KES_DEF.KBD"), old_kbd) << c.fault;
+    }
+}
+
 TEST_F(cfgc_write_failure, ControlFileThatCannotBeReadWritesNothing) {
     EXPECT_EQ(cfgc("read:KES.CTL:EIO"), "\r\nReading file:KES.CTL\r\nRead error");
     EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);

@@ -34,11 +34,12 @@ struct cfgd_terminal : ::testing::Test {
     std::string screen() { return pane.text(); }
     bool wait_for(const std::string& text) { return pane.wait_for(text); }
     // A shell in a fresh pane notes the terminal's modes, runs cfgd, notes
-    // the modes again and then prints cfgd's exit code.
+    // the modes again and then prints cfgd's exit code where the cursor is:
+    // cfgd ends its last line itself.
     void start() {
         const std::string shell = "stty -g > ../modes.before; KES_DRIVE_C='" + drive.path + "' '" +
                                   kes_test::cfgd_path() +
-                                  "'; code=$?; stty -g > ../modes.after; printf '\\nexit=%s\\n' $code; sleep 60";
+                                  "'; code=$?; stty -g > ../modes.after; printf 'exit=%s\\n' $code; sleep 60";
         pane.start(dir, shell);
         ASSERT_TRUE(wait_for("Continue? (Y/n)"));
         // The prompt is on the screen a moment before the program waits for
@@ -70,7 +71,8 @@ TEST_F(cfgd_terminal, ArrowAndFunctionKeysChangeNothingAndNEndsWithoutWriting) {
     command({"send-keys", "n"});
     ASSERT_TRUE(wait_for("exit=0"));
     EXPECT_FALSE(file_exists(dir + "/KES.CTL"));
-    EXPECT_NE(screen().find("Continue? (Y/n)\nexit=0"), std::string::npos) << screen();  // no echo
+    // No echo, and the prompt's line ended: the shell's output starts a line.
+    EXPECT_NE(screen().find("Continue? (Y/n)\nexit=0"), std::string::npos) << screen();
     expect_modes_restored();
 }
 
@@ -79,7 +81,7 @@ TEST_F(cfgd_terminal, YWritesTheControlFile) {
     press_keys_without_character();
     command({"send-keys", "y"});
     ASSERT_TRUE(wait_for("exit=0"));
-    EXPECT_TRUE(wait_for(" Write new CTL file: KES.CTL"));
+    EXPECT_TRUE(wait_for(" Write new CTL file: KES.CTL\nexit=0"));
     EXPECT_EQ(read_file(dir + "/KES.CTL"), read_file(kes_test::source_dir() + "/tests/golden/cfgd_defaults.ctl"));
     expect_modes_restored();
 }

@@ -1,17 +1,31 @@
-// Every host call of a whole cfgc run made to fail in turn: the run must end
-// normally, whatever lands on disk is either the old file untouched or a
-// complete new one, no temporary file may be left behind, and a failure the
-// run reports on the console shows the DOS text of the injected error.
+// Every host call of a whole run made to fail in turn: of cfgc, of cfgd
+// answered from a pipe, and of cfgd on a terminal of its own (its keyboard,
+// its screen and the critical-error prompt, which no pipe reaches). Each run
+// must end normally and in time, leave on disk either the old file untouched
+// or a complete new one, leave no temporary file behind (and remove the one
+// a killed run left), put the terminal back as it found it, report a
+// failure it reports with the DOS text of the injected error, and tell
+// every failure that changed what it wrote: on standard output, in the
+// error box (whose text goes to standard error without a terminal), or on
+// standard error. The last round of each sweep goes past the last call,
+// proved by the run's own counts of host calls.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <map>
 #include <ostream>
+#include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/terminal_process.h"
 #include "common/test_support.h"
 
 namespace {
@@ -22,6 +36,7 @@ using kes_test::temp_dir;
 constexpr std::size_t record_size = 43744;
 constexpr std::size_t key_table_size = 11120;
 constexpr std::size_t signature_offset = 43584;
+constexpr double time_limit = 30;  // a round takes well under a second, also under the sanitizers
 
 const std::string control_text =
     "; fault sweep\r\n"
@@ -32,57 +47,77 @@ const std::string control_text =
 
 const std::string old_record(record_size, '\x5A');
 const std::string old_key_table(key_table_size, '\x33');
+const std::string old_control_file = "\r\n; the old control file\r\n";
 
-// The texts a failure can be reported with: the DOS texts of the codes that
-// host failures become, and the full disk, which DOS reports as no error.
-constexpr std::array<std::string_view, 14> report_texts = {
-    "File Not Found",   "Path Not Found",       "Too Many Open Files", "Access Denied",
-    "Invalid Handle",   "Insufficient Memory",  "Invalid Drive",       "Disk Write-Protected",
-    "Drive not ready",  "Write error",          "Read error",          "General failure",
-    "Sharing Violation", "Disk full: the file was not written",
+// The runs that are swept.
+enum class sweep_run : unsigned char {
+    cfgc,              // cfgc KES, C:\KES holding KES.CTL and old KES.PRM and KES_DEF.KBD
+    cfgd,              // echo y | cfgd, C:\KES holding a KES.PRM that cfgc made and an old KES.CTL
+    cfgd_on_terminal,  // cfgd on a terminal answered y, and f at DOS's critical-error prompt (below)
 };
-
-// The console lines (split at CR LF) that report a failure.
-std::vector<std::string> reports_in(const std::string& console) {
-    std::vector<std::string> reports;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = console.find("\r\n", start);
-        const std::string line = console.substr(start, end == std::string::npos ? end : end - start);
-        for (std::string_view text : report_texts) {
-            if (line == text) reports.push_back(line);
-        }
-        if (end == std::string::npos) return reports;
-        start = end + 2;
+const char* name_of(sweep_run run) {
+    switch (run) {
+        case sweep_run::cfgc: return "cfgc";
+        case sweep_run::cfgd: return "cfgd";
+        case sweep_run::cfgd_on_terminal: return "cfgd_on_terminal";
     }
+    return "?";
 }
 
-struct sweep_case {
-    const char* service;
-    const char* error;
-    // The text a failure of this service is reported with, where the run
-    // reports it on the console; nullptr where it never does.
-    const char* report;
-};
+// On the terminal, the 40th write of KES.CTL meets an input/output error,
+// so that DOS's critical-error prompt draws its banner and reads a key. The
+// keys are typed at once; the carriage returns serve rounds in which the
+// terminal stays in line mode.
+constexpr const char* terminal_base_fault = "write#40:KES.CTL:EIO";
+constexpr const char* terminal_keys = "y\rf\r";
 
-// Names the case in test listings and failure messages.
-void PrintTo(const sweep_case& c, std::ostream* out) {
-    *out << c.service << ':' << c.error;
-    if (c.report) {
-        *out << " reported as \"" << c.report << '"';
-    } else {
-        *out << " never reported";
-    }
+// The id of a process that has ended: the temporary file a run killed
+// outright would have left beside its output. Every run removes it.
+const std::string& gone_process() {
+    static const std::string pid = [] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return std::to_string(child);
+    }();
+    return pid;
+}
+std::string left_by_a_killed_run(sweep_run run) {
+    return (run == sweep_run::cfgc ? ".KES.PRM." : ".KES.CTL.") + gone_process() + "-1.tmp";
 }
 
-// What one run left: its console, its files, and the counts of host calls
-// the layer wrote at its exit.
+// KES.PRM as cfgc assembles the control text, and KES.CTL as cfgd makes of
+// it: what cfgd reads, and what it writes when nothing fails.
+const std::string& assembled_record() {
+    static const std::string record = [] {
+        temp_dir drive;
+        kes_test::write_file(drive / "KES.CTL", control_text);
+        run_program(kes_test::cfgc_path(), {"KES"}, drive.path, {{"KES_DRIVE_C", drive.path}});
+        return kes_test::read_file(drive / "KES.PRM");
+    }();
+    return record;
+}
+const std::string& complete_control_file() {
+    static const std::string text = [] {
+        temp_dir drive;
+        kes_test::write_file(drive / "KES.PRM", assembled_record());
+        run_program(kes_test::cfgd_path(), {}, drive.path, {{"KES_DRIVE_C", drive.path}}, "y");
+        return kes_test::read_file(drive / "KES.CTL");
+    }();
+    return text;
+}
+
+// What one run left: its console, its files, the terminal, and the counts
+// of host calls the layer wrote at its exit.
 struct sweep_round {
-    int exit_code;
+    int exit_code = -1;
+    bool timed_out = false;
     std::string out;
-    std::string record;
-    std::string key_table;
-    std::vector<std::string> left_behind;
+    std::string err;
+    std::map<std::string, std::string> outputs;  // the files the run writes, by name
+    std::vector<std::string> left_behind;        // names that were not there before
+    bool killed_runs_file_left = false;
+    bool modes_restored = true;
     std::map<std::string, unsigned> counts;
 };
 
@@ -95,25 +130,171 @@ std::map<std::string, unsigned> read_counts(const std::string& path) {
     return counts;
 }
 
-// One cfgc run on a fresh copy of the old files, with `rule` (may be empty).
-sweep_round run_round(const std::string& rule) {
+// One run on a fresh copy of the old files, with `rule` (may be empty).
+sweep_round run_round(sweep_run run, const std::string& rule) {
     temp_dir drive;
-    kes_test::make_dirs(drive / "KES");
-    kes_test::write_file(drive / "KES/KES.CTL", control_text);
-    kes_test::write_file(drive / "KES/KES.PRM", old_record);
-    kes_test::write_file(drive / "KES/KES_DEF.KBD", old_key_table);
+    const std::string dir = drive / "KES";
+    kes_test::make_dirs(dir);
+    const std::string left = left_by_a_killed_run(run);
+    kes_test::write_file(dir + "/" + left, "half");
     const std::string counts = drive / "counts";
     std::vector<std::pair<std::string, std::string>> env{{"KES_DRIVE_C", drive.path}, {"KES_FAULT_COUNT", counts}};
-    if (!rule.empty()) env.emplace_back("KES_FAULT", rule);
-    const auto result = run_program(kes_test::cfgc_path(), {"KES"}, drive / "KES", env);
+    std::string faults = run == sweep_run::cfgd_on_terminal ? terminal_base_fault : "";
+    if (!rule.empty()) faults += (faults.empty() ? "" : ";") + rule;
+    if (!faults.empty()) env.emplace_back("KES_FAULT", faults);
 
-    sweep_round round{result.exit_code, result.out + result.err, kes_test::read_file(drive / "KES/KES.PRM"),
-                      kes_test::read_file(drive / "KES/KES_DEF.KBD"), {}, read_counts(counts)};
-    for (const auto& name : kes_test::listing(drive / "KES")) {
-        if (name != "KES.CTL" && name != "KES.PRM" && name != "KES_DEF.KBD" && name != "DOWN" && name != "IN")
+    sweep_round round;
+    std::vector<std::string> outputs;
+    if (run == sweep_run::cfgc) {
+        kes_test::write_file(dir + "/KES.CTL", control_text);
+        kes_test::write_file(dir + "/KES.PRM", old_record);
+        kes_test::write_file(dir + "/KES_DEF.KBD", old_key_table);
+        const auto result = run_program(kes_test::cfgc_path(), {"KES"}, dir, env, "", time_limit);
+        round.exit_code = result.exit_code;
+        round.timed_out = result.timed_out;
+        round.out = result.out;
+        round.err = result.err;
+        outputs = {"KES.PRM", "KES_DEF.KBD"};
+    } else {
+        kes_test::write_file(dir + "/KES.PRM", assembled_record());
+        kes_test::write_file(dir + "/KES.CTL", old_control_file);
+        if (run == sweep_run::cfgd) {
+            const auto result = run_program(kes_test::cfgd_path(), {}, dir, env, "y", time_limit);
+            round.exit_code = result.exit_code;
+            round.timed_out = result.timed_out;
+            round.out = result.out;
+            round.err = result.err;
+        } else {
+            kes_test::terminal_process terminal(kes_test::cfgd_path(), {}, dir, env);
+            terminal.type(terminal_keys);
+            const auto end = terminal.finish(time_limit);
+            round.exit_code = end.result.exit_code;
+            round.timed_out = end.timed_out;
+            round.out = end.result.out;
+            round.err = end.result.err;
+            round.modes_restored = kes_test::same_modes(terminal.modes(), terminal.started_modes());
+        }
+        outputs = {"KES.CTL"};
+    }
+    for (const std::string& name : outputs) round.outputs[name] = kes_test::read_file(dir + "/" + name);
+    const std::set<std::string> known = {"KES.CTL", "KES.PRM", "KES_DEF.KBD", "DOWN", "IN"};
+    for (const auto& name : kes_test::listing(dir)) {
+        if (name == left)
+            round.killed_runs_file_left = true;
+        else if (!known.contains(name))
             round.left_behind.push_back(name);
     }
+    round.counts = read_counts(counts);
     return round;
+}
+
+// Whether each output is either the old file untouched or a complete new one.
+void expect_old_or_complete(sweep_run run, const sweep_round& round) {
+    if (run == sweep_run::cfgc) {
+        const std::string& record = round.outputs.at("KES.PRM");
+        if (record != old_record) {
+            ASSERT_EQ(record.size(), record_size);
+            EXPECT_EQ(static_cast<unsigned char>(record[signature_offset]), 0xFB);
+        }
+        const std::string& keys = round.outputs.at("KES_DEF.KBD");
+        if (keys != old_key_table) {
+            EXPECT_EQ(keys.size(), key_table_size);
+        }
+        return;
+    }
+    const std::string& text = round.outputs.at("KES.CTL");
+    EXPECT_TRUE(text == old_control_file || text == complete_control_file()) << "KES.CTL of " << text.size() << " bytes";
+}
+
+// The DOS texts a failure can be reported with: those of the codes that host
+// failures become.
+constexpr std::array<std::string_view, 13> dos_texts = {
+    "File Not Found",   "Path Not Found",       "Too Many Open Files", "Access Denied",
+    "Invalid Handle",   "Insufficient Memory",  "Invalid Drive",       "Disk Write-Protected",
+    "Drive not ready",  "Write error",          "Read error",          "General failure",
+    "Sharing Violation",
+};
+// The programs' own words for a file they did not write.
+constexpr std::array<std::string_view, 4> program_texts = {
+    "Disk full: the file was not written", "The file was not written", "PRM file SIZE error",
+    "KES.PRM is not a Kestrel parameter file",
+};
+
+// What a run said of failures: a text on a line of its own, on standard output; or
+// on standard error, where the error box says "DOS Error: TEXT NAME" when
+// nobody sees it, and the layer says what no DOS call reports after the
+// program's name.
+struct said {
+    std::vector<std::string> reports;  // the DOS texts and the programs' own words among them
+    std::multiset<std::string> told;   // every line that tells of a failure
+};
+
+std::vector<std::string> lines_of(const std::string& text, std::string_view end) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t at = text.find(end, start);
+        lines.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + end.size();
+    }
+    return lines;
+}
+
+said said_in(const sweep_round& round) {
+    said result;
+    for (const std::string& line : lines_of(round.out, "\r\n")) {
+        for (const auto& texts : {std::span<const std::string_view>(dos_texts), std::span<const std::string_view>(program_texts)}) {
+            for (std::string_view text : texts) {
+                if (line != text) continue;
+                result.reports.push_back(line);
+                result.told.insert(line);
+            }
+        }
+    }
+    for (std::string line : lines_of(round.err, "\n")) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (line.starts_with("DOS Error: ")) {
+            const std::string_view box = std::string_view(line).substr(11);
+            for (std::string_view text : dos_texts) {
+                if (box == text || box.starts_with(std::string(text) + " ")) result.reports.emplace_back(text);
+            }
+            result.told.insert(line);
+        } else if (line.starts_with("cfgc: ") || line.starts_with("cfgd: ")) {
+            result.told.insert(line);
+        }
+    }
+    return result;
+}
+
+struct sweep_case {
+    sweep_run run;
+    const char* service;
+    const char* file;   // only calls about this file fail; nullptr for every call of the service
+    const char* error;
+    // The text a failure of this service is reported with on the console or
+    // in the box, where the run reports one; nullptr where it never does.
+    const char* report;
+    const char* other_report = nullptr;  // where some of its calls are reported otherwise
+    // A long sweep is cut into shards that run side by side: shard k of n
+    // makes calls k + 1, k + 1 + n, k + 1 + 2n, ... fail.
+    unsigned shard = 0;
+    unsigned shards = 1;
+};
+
+std::string case_name(const sweep_case& c) {
+    return std::string(name_of(c.run)) + "_" + c.service + (c.file ? std::string("_") + c.file : "") + "_" + c.error +
+           (c.shards > 1 ? "_" + std::to_string(c.shard + 1) + "of" + std::to_string(c.shards) : "");
+}
+
+// Names the case in test listings and failure messages.
+void PrintTo(const sweep_case& c, std::ostream* out) {
+    *out << name_of(c.run) << ' ' << c.service << (c.file ? std::string(":") + c.file : "") << ':' << c.error;
+    if (c.shards > 1) *out << " (shard " << c.shard + 1 << " of " << c.shards << ')';
+    if (c.report) {
+        *out << " reported as \"" << c.report << '"';
+    } else {
+        *out << " never reported";
+    }
 }
 
 // A folder lists its names in an order of the host's choosing, in which the
@@ -122,96 +303,174 @@ sweep_round run_round(const std::string& rule) {
 // sweep allows for that many.
 constexpr unsigned listing_order_slack = 4;
 
-class cfgc_fault_sweep : public ::testing::TestWithParam<sweep_case> {};
+class fault_sweep : public ::testing::TestWithParam<sweep_case> {};
 
-TEST_P(cfgc_fault_sweep, EveryFailureEndsCleanlyAndReportsItsDosText) {
+TEST_P(fault_sweep, EveryFailureEndsCleanlyAndIsTold) {
     const sweep_case param = GetParam();
-    const sweep_round clean = run_round("");
-    ASSERT_EQ(clean.exit_code, 0);
+    const sweep_round clean = run_round(param.run, "");
+    ASSERT_EQ(clean.exit_code, 0) << clean.out << clean.err;
+    ASSERT_FALSE(clean.timed_out);
+    ASSERT_TRUE(clean.left_behind.empty()) << clean.left_behind.front();
+    EXPECT_FALSE(clean.killed_runs_file_left);
     ASSERT_TRUE(clean.counts.contains(param.service)) << "no count for " << param.service;
-    ASSERT_TRUE(reports_in(clean.out).empty()) << clean.out;
+    const said clean_said = said_in(clean);
+    // Only the terminal's run has a failure of its own: its critical error.
+    ASSERT_EQ(clean_said.reports, std::vector<std::string>(param.run == sweep_run::cfgd_on_terminal ? 1 : 0, "Write error"))
+        << clean.out;
     const unsigned calls = clean.counts.at(param.service);
+    // The swept rule comes after the terminal's own.
+    const std::string swept_rule = param.run == sweep_run::cfgd_on_terminal ? "rule2" : "rule1";
 
-    // Call 1, 2, ... fails in turn, until a round whose rule no longer finds
-    // a call to fail: that round went past the last call of its run, and
-    // must give the result of the run without faults.
+    // Call 1, 2, ... (those of its shard) fails in turn, until a round whose
+    // rule no longer finds a call to fail: that round went past the last
+    // call of its run, and must give the result of the run without the fault.
     bool reported = false;
     unsigned failing_rounds = 0;
-    for (unsigned nth = 1;; ++nth) {
-        const std::string rule = std::string(param.service) + "#" + std::to_string(nth) + ":" + param.error;
+    for (unsigned nth = 1 + param.shard;; nth += param.shards) {
+        const std::string rule = std::string(param.service) + "#" + std::to_string(nth) +
+                                 (param.file ? std::string(":") + param.file : "") + ":" + param.error;
         SCOPED_TRACE(rule);
-        const sweep_round round = run_round(rule);
+        const sweep_round round = run_round(param.run, rule);
+        ASSERT_FALSE(round.timed_out) << "the run did not end";
         EXPECT_EQ(round.exit_code, 0);
-        if (round.record != old_record) {
-            ASSERT_EQ(round.record.size(), record_size);
-            EXPECT_EQ(static_cast<unsigned char>(round.record[signature_offset]), 0xFB);
-        }
-        if (round.key_table != old_key_table) {
-            EXPECT_EQ(round.key_table.size(), key_table_size);
-        }
+        expect_old_or_complete(param.run, round);
         EXPECT_TRUE(round.left_behind.empty()) << "left behind: " << round.left_behind.front();
-        for (const std::string& report : reports_in(round.out)) {
-            EXPECT_EQ(report, param.report ? param.report : "(no report)") << round.out;
-            reported = true;
-        }
+        EXPECT_TRUE(round.modes_restored) << "the terminal's modes are not as they were";
 
-        const bool injected = round.counts.contains("injected") && round.counts.at("injected") == 1;
-        if (injected) ++failing_rounds;
-        if (nth > calls && !injected) {
+        const said round_said = said_in(round);
+        for (const std::string& text : round_said.reports) {
+            const bool expected = (param.report && text == param.report) ||
+                                  (param.other_report && text == param.other_report) ||
+                                  std::find(clean_said.reports.begin(), clean_said.reports.end(), text) !=
+                                      clean_said.reports.end();
+            EXPECT_TRUE(expected) << "reported as \"" << text << "\":\n" << round.out << round.err;
+            reported = reported || (param.report && text == param.report);
+        }
+        const bool injected = round.counts.contains(swept_rule) && round.counts.at(swept_rule) == 1;
+        if (injected) {
+            ++failing_rounds;
+            // A failure that changed what the run wrote must be told.
+            std::multiset<std::string> new_lines;
+            for (const std::string& line : round_said.told) {
+                if (round_said.told.count(line) > clean_said.told.count(line)) new_lines.insert(line);
+            }
+            if (round.outputs != clean.outputs) {
+                EXPECT_FALSE(new_lines.empty()) << "a failure that changed the files went untold:\n"
+                                                << round.out << "\n" << round.err;
+            }
+        }
+        if (!injected && (param.file != nullptr || nth > calls)) {
             EXPECT_EQ(round.out, clean.out);
-            EXPECT_EQ(round.record, clean.record);
-            EXPECT_EQ(round.key_table, clean.key_table);
+            EXPECT_EQ(round.outputs, clean.outputs);
             break;
         }
-        ASSERT_LT(nth, calls + listing_order_slack) << "the rule still finds calls to fail";
+        ASSERT_LT(nth, calls + listing_order_slack + param.shards) << "the rule still finds calls to fail";
     }
-    EXPECT_GE(failing_rounds + listing_order_slack, calls) << "rounds whose rule found no call before the last";
+    if (param.file == nullptr) {
+        EXPECT_GE(failing_rounds + listing_order_slack, (calls - param.shard + param.shards - 1) / param.shards)
+            << "rounds whose rule found no call before the last";
+    }
     if (param.report) {
         EXPECT_TRUE(reported) << "no round reported " << param.report;
     }
 }
 
-// Every service a cfgc run calls, with an error it may meet and the text it
-// is reported with: an input/output error is a "Write error" while writing
+// Every service a run calls, with an error it may meet and the text it is
+// reported with: an input/output error is a "Write error" while writing
 // (also a close or an fsync, which lose written data), a "Read error" while
 // reading and a "General failure" otherwise; permission refused is "Access
 // Denied"; a full disk is a short write. A working directory the host
-// cannot tell cannot be named in DOS. Some failures are never reported on
-// the console: those of the key table (its box is drawn on the terminal
-// only) and the ones named below.
+// cannot tell cannot be named in DOS. Failures that cost nothing are not
+// reported: those in looking for the temporary files of killed runs
+// (readdir, kill, unlink), in telling a terminal from a file (isatty), a
+// directory that cannot be made (passed over, as on DOS) and the ones named.
 const std::array sweep_cases = {
-    sweep_case{"open", "EIO", "General failure"},
-    sweep_case{"read", "EIO", "Read error"},  // the control file: nothing is assembled
-    sweep_case{"write", "EIO", "Write error"},
-    sweep_case{"write", "ENOSPC", "Disk full: the file was not written"},
-    sweep_case{"close", "EIO", "Write error"},
-    sweep_case{"lseek", "EIO", nullptr},  // a run seeks nowhere
-    sweep_case{"stat", "EACCES", "Access Denied"},
-    sweep_case{"fstat", "EIO", nullptr},  // only tells a device from a file
-    sweep_case{"mkdir", "EACCES", nullptr},  // a directory that cannot be made is passed over
-    sweep_case{"rename", "EIO", "General failure"},
-    sweep_case{"unlink", "EIO", nullptr},
-    sweep_case{"fsync", "EIO", "Write error"},
-    sweep_case{"fchmod", "EPERM", "Access Denied"},
-    sweep_case{"opendir", "EACCES", "Access Denied"},
-    sweep_case{"readdir", "EIO", "Read error"},
-    sweep_case{"closedir", "EIO", nullptr},
-    sweep_case{"realpath", "EIO", nullptr},  // the folder is kept as named
-    sweep_case{"isatty", "EIO", nullptr},    // the output is taken for no terminal
-    sweep_case{"getcwd", "ENOENT", "Path Not Found"},
+    sweep_case{sweep_run::cfgc, "open", nullptr, "EIO", "General failure"},
+    sweep_case{sweep_run::cfgc, "read", nullptr, "EIO", "Read error"},  // the control file: nothing is assembled
+    sweep_case{sweep_run::cfgc, "write", nullptr, "EIO", "Write error"},
+    sweep_case{sweep_run::cfgc, "write", nullptr, "ENOSPC", "Disk full: the file was not written"},
+    sweep_case{sweep_run::cfgc, "close", nullptr, "EIO", "Write error"},
+    sweep_case{sweep_run::cfgc, "stat", nullptr, "EACCES", "Access Denied"},
+    sweep_case{sweep_run::cfgc, "fstat", nullptr, "EIO", "General failure"},
+    sweep_case{sweep_run::cfgc, "fcntl", nullptr, "EIO", "General failure"},
+    sweep_case{sweep_run::cfgc, "mkdir", nullptr, "EACCES", nullptr},
+    sweep_case{sweep_run::cfgc, "rename", nullptr, "EIO", "General failure"},
+    sweep_case{sweep_run::cfgc, "unlink", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgc, "fsync", nullptr, "EIO", "Write error"},
+    sweep_case{sweep_run::cfgc, "fchmod", nullptr, "EPERM", "Access Denied"},
+    sweep_case{sweep_run::cfgc, "opendir", nullptr, "EACCES", "Access Denied"},
+    sweep_case{sweep_run::cfgc, "readdir", nullptr, "EIO", "Read error"},
+    sweep_case{sweep_run::cfgc, "closedir", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgc, "realpath", nullptr, "EIO", nullptr},  // the folder is kept as named
+    sweep_case{sweep_run::cfgc, "isatty", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgc, "getcwd", nullptr, "ENOENT", "Path Not Found"},
+    sweep_case{sweep_run::cfgc, "kill", nullptr, "EPERM", nullptr},
+
+    sweep_case{sweep_run::cfgd, "open", nullptr, "EIO", "General failure"},
+    // KES.PRM: "Read error"; the answer from standard input: taken as Esc, said on standard error
+    sweep_case{sweep_run::cfgd, "read", nullptr, "EIO", "Read error"},
+    // About 1500 writes, one for each line of KES.CTL.
+    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error", nullptr, 0, 4},
+    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error", nullptr, 1, 4},
+    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error", nullptr, 2, 4},
+    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error", nullptr, 3, 4},
+    sweep_case{sweep_run::cfgd, "close", nullptr, "EIO", "Write error"},
+    // The length test (its seek to the end fails: a short file), then the rewind.
+    sweep_case{sweep_run::cfgd, "lseek", nullptr, "EIO", "PRM file SIZE error", "General failure"},
+    sweep_case{sweep_run::cfgd, "stat", nullptr, "EACCES", "Access Denied"},
+    sweep_case{sweep_run::cfgd, "fstat", nullptr, "EIO", "General failure"},
+    sweep_case{sweep_run::cfgd, "fcntl", nullptr, "EIO", "General failure"},
+    sweep_case{sweep_run::cfgd, "rename", nullptr, "EIO", "General failure"},
+    sweep_case{sweep_run::cfgd, "unlink", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgd, "fsync", nullptr, "EIO", "Write error"},
+    sweep_case{sweep_run::cfgd, "fchmod", nullptr, "EPERM", "Access Denied"},
+    sweep_case{sweep_run::cfgd, "opendir", nullptr, "EACCES", "Access Denied"},
+    sweep_case{sweep_run::cfgd, "readdir", nullptr, "EIO", "Read error"},
+    sweep_case{sweep_run::cfgd, "closedir", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgd, "realpath", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgd, "getcwd", nullptr, "ENOENT", "Path Not Found"},
+    sweep_case{sweep_run::cfgd, "isatty", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgd, "poll", nullptr, "EIO", nullptr},  // the answer: taken as Esc, said on standard error
+    sweep_case{sweep_run::cfgd, "kill", nullptr, "EPERM", nullptr},
+
+    // What only a terminal reaches: its modes, its size, drawing and reading
+    // keys there. A failure there costs the run nothing it writes.
+    sweep_case{sweep_run::cfgd_on_terminal, "tcgetattr", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgd_on_terminal, "tcsetattr", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgd_on_terminal, "ioctl", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgd_on_terminal, "isatty", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgd_on_terminal, "poll", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgd_on_terminal, "open", "TTY", "EIO", nullptr},
+    sweep_case{sweep_run::cfgd_on_terminal, "write", "TTY", "EIO", nullptr},
+    sweep_case{sweep_run::cfgd_on_terminal, "read", "TTY", "EIO", nullptr},
+    sweep_case{sweep_run::cfgd_on_terminal, "read", "CON", "EIO", nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(host_calls, cfgc_fault_sweep, ::testing::ValuesIn(sweep_cases),
-                         [](const auto& info) { return std::string(info.param.service) + "_" + info.param.error; });
+INSTANTIATE_TEST_SUITE_P(host_calls, fault_sweep, ::testing::ValuesIn(sweep_cases),
+                         [](const auto& info) { return case_name(info.param); });
 
-TEST(cfgc_fault_sweep_cover, EveryServiceARunCallsIsSwept) {
-    const sweep_round clean = run_round("");
-    ASSERT_FALSE(clean.counts.empty());
-    for (const auto& [service, count] : clean.counts) {
-        if (service == "injected" || count == 0) continue;
-        bool swept = false;
-        for (const sweep_case& c : sweep_cases) swept = swept || service == c.service;
-        EXPECT_TRUE(swept) << "a run makes " << count << " calls of " << service << ", which the sweep leaves out";
+bool swept(sweep_run run, const std::string& service) {
+    for (const sweep_case& c : sweep_cases) {
+        if (c.run == run && c.file == nullptr && service == c.service) return true;
+    }
+    return false;
+}
+
+// Every service a run calls is swept for it; on the terminal, every service
+// the run from a pipe leaves out (the terminal's modes and size above all).
+TEST(fault_sweep_cover, EveryServiceEachRunCallsIsSwept) {
+    for (const sweep_run run : {sweep_run::cfgc, sweep_run::cfgd, sweep_run::cfgd_on_terminal}) {
+        SCOPED_TRACE(name_of(run));
+        const sweep_round clean = run_round(run, "");
+        ASSERT_FALSE(clean.counts.empty());
+        for (const auto& [service, count] : clean.counts) {
+            if (service == "injected" || service.starts_with("rule") || count == 0) continue;
+            const bool covered = swept(run, service) || (run == sweep_run::cfgd_on_terminal && swept(sweep_run::cfgd, service));
+            EXPECT_TRUE(covered) << "a run makes " << count << " calls of " << service << ", which the sweep leaves out";
+        }
+        if (run == sweep_run::cfgd_on_terminal) {
+            for (const char* service : {"tcgetattr", "tcsetattr", "ioctl"}) EXPECT_GT(clean.counts.at(service), 0u) << service;
+        }
     }
 }
 

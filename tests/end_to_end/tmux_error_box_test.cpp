@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/test_support.h"
@@ -94,10 +95,17 @@ TEST_F(tmux_run, OutputAfterAnAnsweredCriticalErrorStaysOnTheTerminal) {
     EXPECT_EQ(after.find("ZEL"), std::string::npos) << after;
 }
 
+// Nor is it echoed over the box, or any other key typed meanwhile.
 TEST_F(tmux_run, CtrlCDoesNotEndTheRun) {
     start("write:KES_DEF.KBD:EACCES");
     ASSERT_TRUE(wait_for("DOS Error"));
     command({"send-keys", "C-c"});
+    command({"send-keys", "typed"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string shown = command({"capture-pane", "-p"});
+    EXPECT_NE(shown.find("DOS Error"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("^C"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("typed"), std::string::npos) << shown;
     ASSERT_TRUE(wait_for("exit="));
     EXPECT_TRUE(shows("exit=0"));
     EXPECT_TRUE(kes_test::file_exists(dir + "/KES.PRM"));

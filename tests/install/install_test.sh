@@ -37,4 +37,11 @@ test "$(wc -c < KES_DEF.KBD)" -eq 11120 || { echo "KES_DEF.KBD is not 11120 byte
 mv KES.CTL SAMPLE.CTL
 echo y | "$prefix/bin/cfgd" > cfgd.txt
 grep -q "Write new CTL file: KES.CTL" cfgd.txt || { echo "cfgd wrote no KES.CTL"; cat cfgd.txt; exit 1; }
+# The record written from cfgd's control file is the one it came from, less
+# what cfgc reads otherwise than cfgd writes it: cfgi diff names it.
+cp KES.PRM FIRST.PRM
+"$prefix/bin/cfgc" KES > /dev/null
+status=0
+"$prefix/bin/cfgi" diff FIRST.PRM KES.PRM > diff.txt || status=$?
+[ "$status" -le 1 ] || { echo "cfgi diff failed"; cat diff.txt; exit 1; }
 echo "installed programs work from $prefix"

@@ -1,7 +1,9 @@
 // File services: handles, access modes, the read-only attribute, read, write
 // and seek.
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <string>
@@ -47,6 +49,60 @@ TEST_F(dos_files, DirectoriesAreNoFiles) {
     EXPECT_EQ(dos_open("DIR", 0).error, 5);
     EXPECT_EQ(dos_create("dir", 0).error, 5);
     EXPECT_EQ(dos_create("NEW", 0x10).error, 5);  // the directory attribute
+}
+
+// A FIFO without a writer would make a blocking open wait for ever: the
+// alarm ends the test program instead of hanging it.
+struct no_waiting {
+    no_waiting() { ::alarm(20); }
+    ~no_waiting() { ::alarm(0); }
+};
+
+TEST_F(dos_files, WhatIsNoRegularFileIsRefusedAndNeverWaitedOn) {
+    const no_waiting guard;
+    ASSERT_EQ(::mkfifo(host("FIFO").c_str(), 0666), 0);
+    ASSERT_EQ(::symlink("/dev/null", host("NULL").c_str()), 0);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socket_path = host("SOCKET");
+    ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+    socket_path.copy(address.sun_path, socket_path.size());
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (const char* name : {"FIFO", "NULL", "SOCKET"}) {
+        for (std::uint8_t mode : {0, 1, 2}) EXPECT_EQ(dos_open(name, mode).error, 5) << name << " " << int(mode);
+        EXPECT_EQ(dos_create(name, 0).error, 5) << name;
+        EXPECT_EQ(dos_create_staged(name, 0).error, 5) << name;
+        EXPECT_EQ(dos_extended_error(), 5);
+    }
+    ::close(listener);
+    struct stat info {};
+    ASSERT_EQ(::lstat(host("FIFO").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));  // left as it was
+    EXPECT_EQ(listing(drive.path), (std::set<std::string>{"FIFO", "NULL", "SOCKET"}));
+}
+
+// The path may name a file when it is looked at and a FIFO when it is
+// opened: what counts is what the open gave.
+std::string swapped_in;
+TEST_F(dos_files, AFifoSwappedInAfterTheLookIsStillRefused) {
+    const no_waiting guard;
+    kes_test::write_file(host("KES.PRM"), "a record");
+    swapped_in = host("FIFO");
+    ASSERT_EQ(::mkfifo(swapped_in.c_str(), 0666), 0);
+    host_calls.open = [](const char* path, int flags, mode_t mode) {
+        const std::string_view name(path);
+        return ::open(name.ends_with("/KES.PRM") ? swapped_in.c_str() : path, flags, mode);
+    };
+    EXPECT_EQ(dos_open("KES.PRM", 0).error, 5);
+    EXPECT_EQ(dos_create("KES.PRM", 0).error, 5);
+    host_calls_restore();
+    // A regular file opens blocking as ever, and reads whole.
+    auto opened = dos_open("KES.PRM", 0);
+    ASSERT_EQ(opened.error, 0);
+    std::uint8_t buffer[16];
+    EXPECT_EQ(dos_read(opened.value, buffer).value, 8);
+    EXPECT_EQ(dos_close(opened.value), 0);
 }
 
 TEST_F(dos_files, HandlesComeFromTheLayersOwnTableOfTwenty) {

@@ -1,6 +1,7 @@
 // DOS path resolution: drive prefixes, separators, `.` and `..`, names found
 // without regard to case, upper-case names on creation.
 #include <string>
+#include <vector>
 
 #include "platform/dos_host.h"
 #include "platform/host_fixture.h"
@@ -98,6 +99,30 @@ TEST_F(dos_paths, MakingAnExistingNameIsAccessDenied) {
     EXPECT_EQ(dos_make_dir("\\"), 5);
     EXPECT_EQ(dos_extended_error(), 5);
     EXPECT_EQ(dos_make_dir("missing\\sub"), 3);
+}
+
+// A name DOS would not take is refused when a file or directory is made,
+// with the code DOS gives for it; long names are a convenience of this host.
+TEST_F(dos_paths, NamesDosRefusesAreNotCreated) {
+    kes_test::make_dirs(host("OK"));
+    const std::vector<std::string> refused = {"A\"B", "A*B", "A+B", "A,B", "A;B", "A<B", "A=B", "A>B", "A?B",
+                                              "A[B",   "A]B", "A|B", "CTL\x01\x02", "\x1f", "W*?<>|\""};
+    for (const std::string& name : refused) {
+        for (const std::string& path : {name, "OK\\" + name, "C:\\" + name + "\\"}) {
+            EXPECT_EQ(dos_make_dir(path.c_str()), 3) << path;
+            EXPECT_EQ(dos_create(path.c_str(), 0).error, 3) << path;
+            EXPECT_EQ(dos_create_staged(path.c_str(), 0).error, 3) << path;
+        }
+    }
+    EXPECT_EQ(listing(drive.path), std::set<std::string>{"OK"});
+    EXPECT_TRUE(listing(host("OK")).empty());
+    for (const char* name : {"LONGER-THAN-EIGHT.TEXT", "A.B.C", "CAF\x82", "DEL\x7f", "SPACE IN", "OK\\NEW"}) {
+        EXPECT_EQ(dos_make_dir(name), 0) << name;
+    }
+    auto made = dos_create("OK\\LONG-FILE-NAME.DATA", 0);
+    EXPECT_EQ(made.error, 0);
+    dos_close(made.value);
+    EXPECT_EQ(dos_make_dir("OK\\NEW\\.."), 5);  // the directory that exists
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ TEST(host_errors, EveryRowOfTheTable) {
         {EEXIST, host_op::other, 5, false},     // making a directory that exists
         {EISDIR, host_op::other, 5, false},     // opening a directory as a file
         {ENOTEMPTY, host_op::other, 5, false},  // removing a directory that is not empty
+        {ENXIO, host_op::other, 5, false},      // a FIFO without a reader: no file
         {EBADF, host_op::read, 6, false},
         {ENOMEM, host_op::other, 8, false},
         {EROFS, host_op::write, 19, true},

@@ -10,6 +10,7 @@
 
 #include "platform/dos_host.h"
 #include "platform/host_fixture.h"
+#include "platform/terminal.h"
 
 namespace {
 
@@ -60,15 +61,20 @@ TEST_F(host_start_test, TheVersionIsFiveAndTheStrategyFirstFit) {
     EXPECT_EQ(dos_get_strategy().value, 0);
 }
 
-// host_start reads the real environment: each case runs in a child process.
+// host_start reads the real environment: each case runs in a child process,
+// which must leave alone the terminal the tests may run on.
+// The status a refused start ends with, as the program asks for it.
+constexpr int refused_status = 3;
+
 void start_with(const char* drive, const char* variable, const char* value) {
+    terminal_screen_disable();
     ::setenv("KES_DRIVE_C", drive, 1);
     if (variable) ::setenv(variable, value, 1);
     if (::chdir(drive) != 0) std::_Exit(2);
     char name[] = "prog";
     char arg[] = "KES";
     char* argv[] = {name, arg, nullptr};
-    host_start(2, argv);
+    host_start(2, argv, refused_status);
     std::array<char, 65> text{};
     auto code = dos_current_dir(0, text);
     auto opened = dos_open("FILE", 0);
@@ -89,6 +95,30 @@ TEST_F(host_start_test, HostStartReadsTheDriveMapAndTheTestSettings) {
     EXPECT_EXIT(start_with(drive.path.c_str(), "KES_FAULT", "open:"), ::testing::ExitedWithCode(0),
                 "KES_FAULT: rules not understood");
 #endif
+}
+
+TEST_F(host_start_test, ADriveVariableThatNamesNoFolderEndsTheStartNamingIt) {
+    kes_test::write_file(host("FILE"), "");
+    struct row {
+        const char* variable;
+        std::string value;
+        const char* said;  // on standard error
+    };
+    const row rows[] = {
+        {"KES_DRIVE_C", "", "prog: KES_DRIVE_C is set but empty; set it to the folder that stands for C:, or unset it"},
+        {"KES_DRIVE_D", "", "prog: KES_DRIVE_D is set but empty"},
+        {"KES_DRIVE_Z", host("missing"), "prog: KES_DRIVE_Z=.*/missing names no folder; set it to the folder that "
+                                         "stands for Z:, or unset it"},
+        {"KES_DRIVE_D", host("FILE"), "KES_DRIVE_D=.*/FILE names no folder"},
+        {"KES_DRIVE_D", host("FILE/below"), "KES_DRIVE_D=.*/FILE/below names no folder"},
+    };
+    for (const row& r : rows) {
+        EXPECT_EXIT(start_with(drive.path.c_str(), r.variable, r.value.c_str()), ::testing::ExitedWithCode(refused_status),
+                    r.said)
+            << r.variable << "=" << r.value;
+    }
+    // Set to a folder, relative ones included, the start goes on.
+    EXPECT_EXIT(start_with(drive.path.c_str(), "KES_DRIVE_D", "."), ::testing::ExitedWithCode(0), "\\[C: 5");
 }
 
 #ifdef KES_FAULT_INJECTION
@@ -113,6 +143,7 @@ TEST_F(host_start_test, AProgramPathTheHostCannotResolveIsTakenAsNamed) {
 
 // A run in a child process that ends through exit, as the programs do.
 void run_counted(const char* drive, const char* counts) {
+    terminal_screen_disable();
     ::setenv("KES_DRIVE_C", drive, 1);
     ::setenv("KES_FAULT", "open:file:EACCES", 1);
     ::setenv("KES_FAULT_COUNT", counts, 1);
@@ -140,7 +171,7 @@ TEST_F(host_start_test, TheCountsOfHostCallsAreWrittenAtExit) {
     }
     EXPECT_TRUE(text.starts_with("open 2\n")) << text;  // the refused one counts too
     EXPECT_NE(text.find("\ngetcwd 1\n"), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("\ninjected 1\n")) << text;
+    EXPECT_TRUE(text.ends_with("\nrule1 1\ninjected 1\n")) << text;
 }
 #endif
 

@@ -1,5 +1,8 @@
 // Staged replacement of output files: the old file stays as it was until the
 // new one is complete, and keeps its permission bits.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "platform/dos_host.h"
@@ -73,7 +76,49 @@ TEST_F(staged_files, ALeftOverStagedFileIsRemovedByTheReset) {
     EXPECT_EQ(listing(drive.path), std::set<std::string>{"kes.prm"});
 }
 
+// The id of a process that has ended: a child that exits at once.
+pid_t gone_process() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(staged_files, TemporaryFilesOfRunsNowGoneAreRemoved) {
+    const std::string gone = std::to_string(gone_process());
+    const std::string alive = std::to_string(::getppid());
+    const std::set<std::string> kept = {
+        ".KES.PRM." + alive + "-1.tmp",      // a run still going
+        ".KES_DEF.KBD." + gone + "-2.tmp",  // another file's: removed when that one is written
+        ".KES.PRM.x-1.tmp", ".KES.PRM." + gone + ".tmp", "KES.PRM." + gone + "-1.tmp",  // no temporary files
+    };
+    for (const std::string& name : kept) kes_test::write_file(host(name), "");
+    kes_test::write_file(host(".KES.PRM." + gone + "-1.tmp"), "half");
+    kes_test::write_file(host(".kes.prm." + gone + "-7.tmp"), "half");  // names as DOS compares them
+    auto staged = dos_create_staged("KES.PRM", 0);
+    ASSERT_EQ(staged.error, 0);
+    EXPECT_EQ(dos_commit(staged.value), 0);
+    std::set<std::string> expected = kept;
+    expected.insert("kes.prm");
+    EXPECT_EQ(listing(drive.path), expected);
+}
+
 #ifdef KES_FAULT_INJECTION
+
+TEST_F(staged_files, ATemporaryFileWhoseProcessCannotBeAskedAboutStays) {
+    const std::string left = ".KES.PRM." + std::to_string(gone_process()) + "-1.tmp";
+    kes_test::write_file(host(left), "half");
+    // The second folder read is the search for them (the first finds KES.PRM).
+    for (const char* rule : {"kill:EPERM", "kill:EIO", "opendir#2:EIO", "unlink:EIO"}) {
+        host_fault_reset();
+        ASSERT_TRUE(host_fault_parse(rule));
+        auto staged = dos_create_staged("KES.PRM", 0);
+        ASSERT_EQ(staged.error, 0) << rule;  // housekeeping: the output is written all the same
+        EXPECT_EQ(dos_commit(staged.value), 0) << rule;
+        EXPECT_EQ(listing(drive.path), (std::set<std::string>{left, "kes.prm"})) << rule;
+    }
+}
 
 TEST_F(staged_files, AFailedOrShortWriteThenAbandonKeepsTheOldFile) {
     struct row {

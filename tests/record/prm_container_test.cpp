@@ -162,4 +162,17 @@ TEST_F(PrmContainer, AFailedSeekCountsAsAShortFile) {
     const auto result = load(printed);
     EXPECT_EQ(result.status, prm_accept_status::size_error);
 }
+
+// Rewound after the length test, the file would otherwise read as empty and
+// its failure go untold.
+TEST_F(PrmContainer, AFailedRewindIsAFailedReadWithItsDosError) {
+    kes_test::write_file(folder / "KES.PRM", record_file(prm_size));
+    ASSERT_TRUE(host_fault_add(host_service::lseek, "KES.PRM", 2, EIO, fault_span::once));
+    std::string printed;
+    const auto result = load(printed);
+    EXPECT_EQ(result.status, prm_accept_status::read_error);
+    EXPECT_EQ(result.read_failure.code, 31);  // General failure
+    EXPECT_EQ(mem_alloc(prm_loader_block), first_block) << "no block taken";
+    mem_free(first_block);
+}
 #endif

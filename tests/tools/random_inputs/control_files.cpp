@@ -228,15 +228,6 @@ std::string made_up_line(const source_tables& tables, random_source& random, std
     }
 }
 
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // A sample control file, line by line kept, dropped, doubled, given another
 // value or another letter case, with made-up lines between.
@@ -244,7 +235,7 @@ std::vector<std::string> mutated_sample(const source_tables& tables, random_sour
                                         std::vector<const keyword*>& used) {
     std::vector<std::string> lines;
     const bool keep_marker = random.chance(60);
-    for (std::string line : split_lines(random.pick(tables.sample_controls))) {
+    for (std::string line : text_lines(random.pick(tables.sample_controls))) {
         if (!keep_marker)
             for (std::size_t at; (at = upper(line).find("ENDKESTREL")) != std::string::npos;) line.erase(at, 3);
         const std::size_t end = line.find(' ');

@@ -31,15 +31,6 @@ std::string upper(std::string text) {
     return text;
 }
 
-std::vector<std::string> text_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // Lines of a golden table, '#' lines left out.
 std::vector<std::string> golden_lines(const std::filesystem::path& root, const std::string& name) {
@@ -111,6 +102,16 @@ value_kind kind_of_sample(const std::string& value) {
 }
 
 }  // namespace
+
+std::vector<std::string> text_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 source_tables read_source_tables(const std::filesystem::path& root) {
     source_tables tables{};

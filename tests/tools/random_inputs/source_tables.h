@@ -38,4 +38,7 @@ struct source_tables {
 // tables below `root`; throws std::runtime_error naming a missing file.
 source_tables read_source_tables(const std::filesystem::path& root);
 
+// The lines of a text, each without its CR LF or LF.
+std::vector<std::string> text_lines(const std::string& text);
+
 }  // namespace random_inputs

@@ -1,0 +1,156 @@
+// cfgi diff: the fields in which two records differ, by name, with both
+// values in the form cfgd writes them.
+#include "inspector/commands.h"
+
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "inspector/display_text.h"
+#include "inspector/exit_status.h"
+#include "inspector/field_values.h"
+#include "inspector/output_style.h"
+#include "inspector/record_areas.h"
+#include "inspector/record_source.h"
+#include "record/prm_image.h"
+
+namespace {
+
+struct diff_options {
+    std::string a;
+    std::string b;
+    bool json = false;
+    bool all = false;
+};
+
+struct field_change {
+    const catalogue_field* field;
+    std::string a;
+    std::string b;
+};
+
+// The differing bytes of one area: from the first to the last of them.
+struct byte_change {
+    std::uint32_t first;
+    std::uint32_t last;
+    std::uint32_t count;           // the bytes that differ between the two
+    const catalogue_field* field;  // the field the bytes lie in, when one does
+    const prm_map_row* row;        // else the row of the record map
+};
+
+std::vector<field_change> changed_fields(const prm_record& a, const prm_record& b) {
+    std::vector<field_change> changes;
+    for (const catalogue_field& field : field_catalogue()) {
+        std::string value_a = shown_value(field, a);
+        std::string value_b = shown_value(field, b);
+        if (value_a != value_b) changes.push_back({&field, std::move(value_a), std::move(value_b)});
+    }
+    return changes;
+}
+
+// The bytes that differ and that no changed field accounts for, one range
+// for each row of the record map (areas without a keyword) or field (bytes
+// that cfgd's form does not show: a switch holding 2 instead of 1, bytes
+// behind a text's end).
+std::vector<byte_change> changed_bytes(const prm_record& a, const prm_record& b, const std::vector<field_change>& fields) {
+    std::set<const catalogue_field*> told;
+    for (const field_change& change : fields) told.insert(change.field);
+    std::vector<byte_change> changes;
+    for (std::uint32_t at = 0; at < prm_size; ++at) {
+        if (a.byte(at) == b.byte(at)) continue;
+        const catalogue_field* field = field_at(static_cast<std::uint16_t>(at));
+        if (field != nullptr && told.contains(field)) continue;
+        const prm_map_row* row = field == nullptr ? prm_map_row_of(at) : nullptr;
+        if (!changes.empty() && changes.back().field == field && changes.back().row == row) {
+            changes.back().last = at;
+            ++changes.back().count;
+            continue;
+        }
+        changes.push_back({at, at, 1, field, row});
+    }
+    return changes;
+}
+
+std::string place_of(const byte_change& change) {
+    if (change.field != nullptr) return "inside " + field_label(*change.field) + ", whose value reads the same";
+    return change.row != nullptr ? std::string(change.row->contents) : std::string();
+}
+
+std::string shown(const field_change& change, const std::string& value) {
+    if (change.field->encoding == field_encoding::text) return "\"" + terminal_text(value) + "\"";
+    return terminal_text(value);
+}
+
+int run_diff(const diff_options& options) {
+    std::string why;
+    auto a = load_record_source(options.a, why);
+    if (!a) {
+        std::cerr << "cfgi diff: " << why << '\n';
+        return exit_trouble;
+    }
+    auto b = load_record_source(options.b, why);
+    if (!b) {
+        std::cerr << "cfgi diff: " << why << '\n';
+        return exit_trouble;
+    }
+    const prm_record record_a = a->record();
+    const prm_record record_b = b->record();
+    const std::vector<field_change> fields = changed_fields(record_a, record_b);
+    const std::vector<byte_change> bytes = options.all ? changed_bytes(record_a, record_b, fields) : std::vector<byte_change>{};
+    const bool equal = fields.empty() && bytes.empty();
+
+    if (options.json) {
+        nlohmann::json out{{"a", options.a}, {"b", options.b}, {"equal", equal}};
+        nlohmann::json list = nlohmann::json::array();
+        for (const field_change& change : fields)
+            list.push_back({{"name", field_label(*change.field)},
+                            {"offset", change.field->offset},
+                            {"width", change.field->width},
+                            {"a", utf8_text(change.a)},
+                            {"b", utf8_text(change.b)}});
+        out["fields"] = std::move(list);
+        if (options.all) {
+            nlohmann::json areas = nlohmann::json::array();
+            for (const byte_change& change : bytes)
+                areas.push_back({{"first", change.first},
+                                 {"last", change.last},
+                                 {"bytes", change.count},
+                                 {"area", place_of(change)}});
+            out["areas"] = std::move(areas);
+        }
+        std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        return equal ? exit_clean : exit_findings;
+    }
+
+    const output_style style = output_style::for_standard_output();
+    for (const field_change& change : fields)
+        std::cout << style.paint(field_label(*change.field), tint::bold) << ": "
+                  << style.paint(shown(change, change.a), tint::red) << " -> "
+                  << style.paint(shown(change, change.b), tint::green) << '\n';
+    for (const byte_change& change : bytes)
+        std::cout << "bytes " << change.first << ".." << change.last << " (" << place_of(change) << "): " << change.count
+                  << (change.count == 1 ? " byte differs" : " bytes differ") << '\n';
+    return equal ? exit_clean : exit_findings;
+}
+
+}  // namespace
+
+void add_diff_command(CLI::App& app, int& status) {
+    auto options = std::make_shared<diff_options>();
+    CLI::App* command = app.add_subcommand(
+        "diff", "Name the fields in which two records differ, with both values as cfgd writes them "
+                "(Baud: 2400 -> 19200).");
+    command->add_option("A", options->a, "the first record: a parameter record, or a control file (name ending in .CTL) "
+                                         "assembled in memory as cfgc would")
+        ->required();
+    command->add_option("B", options->b, "the second record, the same way")->required();
+    command->add_flag("--all", options->all,
+                      "also compare the areas that no keyword names, and bytes that cfgd's form does not show, "
+                      "by byte range");
+    command->add_flag("--json", options->json, "print the differences as one JSON object");
+    command->footer(
+        "Exit status: 0 when the records are equal, 1 when they differ, 2 when a file cannot be read or is no "
+        "record.\nNothing is written.");
+    command->callback([options, &status] { status = run_diff(*options); });
+}

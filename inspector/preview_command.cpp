@@ -1,0 +1,175 @@
+// cfgi preview: the record's windows and its logo screen on the terminal,
+// drawn by the window layer on the DOS stand-in's screen, one page at a
+// time; the terminal is as it was afterwards.
+#include "inspector/commands.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "inspector/display_text.h"
+#include "inspector/exit_status.h"
+#include "inspector/preview_screen.h"
+#include "inspector/record_source.h"
+#include "platform/bios.h"
+#include "platform/keyboard.h"
+#include "platform/terminal.h"
+#include "platform/video.h"
+#include "support/dos.h"
+#include "support/screen.h"
+
+namespace {
+
+struct preview_options {
+    std::string file = "KES.PRM";
+    bool json = false;
+    int window = -1;  // the window record to start at; the logo screen without one
+};
+
+// The record in a DOS memory block, where the window layer can name it;
+// the block is given back on every way out.
+class record_block {
+public:
+    explicit record_block(std::span<const std::uint8_t> image) : block_(mem_alloc(prm_size)) {
+        if (block_ == 0) return;
+        std::ranges::copy(image.first(std::min<std::size_t>(image.size(), prm_size)), mem_bytes(block_).begin());
+    }
+    ~record_block() {
+        if (block_ != 0) mem_free(block_);
+    }
+    record_block(const record_block&) = delete;
+    record_block& operator=(const record_block&) = delete;
+    mem_block block() const { return block_; }
+
+private:
+    mem_block block_;
+};
+
+// The screen, the cursor and the keyboard as the preview found them, put
+// back on every way out: once video memory is as it was, the terminal
+// leaves the screen the preview drew on and shows its own again.
+class screen_keeper {
+public:
+    screen_keeper() : segment_(screen_segment()), saved_(video_page_bytes), cursor_(bios_get_cursor(0)) {
+        video_load(segment_, 0, saved_);
+    }
+    ~screen_keeper() {
+        bios_set_cursor(0, cursor_.row, cursor_.column);
+        video_store(segment_, 0, saved_);
+        keyboard_release();
+    }
+    screen_keeper(const screen_keeper&) = delete;
+    screen_keeper& operator=(const screen_keeper&) = delete;
+
+private:
+    static constexpr std::size_t video_page_bytes = 0x8000;  // the whole text buffer of the mode
+    std::uint16_t segment_;
+    std::vector<std::uint8_t> saved_;
+    bios_cursor_position cursor_;
+};
+
+// Waits for a key the way a DOS program does: the idle call between polls.
+std::uint16_t next_key() {
+    for (;;) {
+        dos_idle();
+        if (bios_key_waiting()) return bios_key_read();
+    }
+}
+
+// The page a key leads to from `page`; -1 for a key that ends the preview.
+int page_after(std::uint16_t key, int page) {
+    const auto character = static_cast<char>(key & 0xFF);
+    if (key == key_escape || character == 'q' || character == 'Q') return -1;
+    if (key == key_right || key == key_down || key == key_page_down) return std::min(page + 1, preview_page_count - 1);
+    if (key == key_left || key == key_up || key == key_page_up) return std::max(page - 1, 0);
+    if (key == key_home) return preview_logo_page;
+    if (key == key_end) return preview_page_count - 1;
+    return page;
+}
+
+void print_json(const preview_options& options, const prm_record& record) {
+    nlohmann::json windows = nlohmann::json::array();
+    for (std::uint16_t window = 0; window < window_count; ++window) {
+        nlohmann::json item{{"window", window}, {"name", preview_window_name(window)}};
+        for (const window_field& field : window_fields) {
+            const std::uint8_t value = record.byte(window_offset(window) + field.byte);
+            item[std::string(field.general)] =
+                field.format == value_format::toggle ? nlohmann::json(value != 0) : nlohmann::json(value);
+        }
+        windows.push_back(std::move(item));
+    }
+    nlohmann::json logo = nullptr;
+    if (const auto lines = preview_logo_lines(record)) {
+        logo = nlohmann::json::array();
+        for (const std::string& line : *lines) logo.push_back(utf8_text(line));
+    }
+    const nlohmann::json out{{"file", options.file}, {"windows", std::move(windows)}, {"logo", std::move(logo)}};
+    std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+int run_preview(const preview_options& options) {
+    std::string why;
+    auto source = load_record_source(options.file, why);
+    if (!source) {
+        std::cerr << "cfgi preview: " << why << '\n';
+        return exit_trouble;
+    }
+    if (options.json) {
+        print_json(options, source->record());
+        return exit_clean;
+    }
+    if (::isatty(STDOUT_FILENO) != 1) {
+        std::cerr << "cfgi preview: standard output is not a terminal (the preview is drawn on one; --json lists "
+                     "the windows instead)\n";
+        return exit_trouble;
+    }
+    if (terminal_screen_fd() < 0) {
+        std::cerr << "cfgi preview: there is no terminal to draw on\n";
+        return exit_trouble;
+    }
+    const record_block copy(source->record().image());
+    if (copy.block() == 0) {
+        std::cerr << "cfgi preview: no DOS memory for the record\n";
+        return exit_trouble;
+    }
+    prm_record record(copy.block());
+
+    screen_init();
+    const screen_keeper keeper;
+    int page = options.window >= 0 ? preview_window_page(static_cast<std::uint16_t>(options.window)) : preview_logo_page;
+    preview_draw(record, page, options.file);
+    for (;;) {
+        const int next = page_after(next_key(), page);
+        if (next < 0) break;
+        if (next == page) continue;
+        preview_close(record, page);
+        page = next;
+        preview_draw(record, page, options.file);
+    }
+    preview_close(record, page);
+    return exit_clean;
+}
+
+}  // namespace
+
+void add_preview_command(CLI::App& app, int& status) {
+    auto options = std::make_shared<preview_options>();
+    CLI::App* command = app.add_subcommand(
+        "preview", "Show a record's windows on the terminal as Kestrel draws them (frame style, border, title, "
+                   "field, selector and display colours), one window record at a time, and its logo screen.");
+    command->add_option("FILE", options->file,
+                        "a parameter record, or a control file (name ending in .CTL) to assemble in memory as cfgc "
+                        "would (default KES.PRM in the current folder)");
+    command->add_option("--window", options->window, "start at this window record (0 to 49) instead of the logo")
+        ->check(CLI::Range(0, static_cast<int>(window_count) - 1));
+    command->add_flag("--json", options->json, "print the windows' colours and the logo as one JSON object instead");
+    command->footer(
+        "Keys: arrows, PgUp and PgDn step through the pages, Home and End go to the first and the last, q or Esc "
+        "ends.\nExit status: 0 when the preview has ended, 2 when the file cannot be read or is no record, or "
+        "standard output is not a terminal.\nNothing is written; the terminal is left as it was.");
+    command->callback([options, &status] { status = run_preview(*options); });
+}
