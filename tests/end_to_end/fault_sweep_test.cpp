@@ -64,11 +64,12 @@ const char* name_of(sweep_run run) {
     return "?";
 }
 
-// On the terminal, the 40th write of KES.CTL meets an input/output error,
-// so that DOS's critical-error prompt draws its banner and reads a key. The
+// On the terminal, the second write of KES.CTL (it goes out 4096 bytes at a
+// time) meets an input/output error, so that DOS's critical-error prompt
+// draws its banner and reads a key. The
 // keys are typed at once; the carriage returns serve rounds in which the
 // terminal stays in line mode.
-constexpr const char* terminal_base_fault = "write#40:KES.CTL:EIO";
+constexpr const char* terminal_base_fault = "write#2:KES.CTL:EIO";
 constexpr const char* terminal_keys = "y\rf\r";
 
 // The id of a process that has ended: the temporary file a run killed
@@ -409,11 +410,8 @@ const std::array sweep_cases = {
     sweep_case{sweep_run::cfgd, "open", nullptr, "EIO", "General failure"},
     // KES.PRM: "Read error"; the answer from standard input: taken as Esc, said on standard error
     sweep_case{sweep_run::cfgd, "read", nullptr, "EIO", "Read error"},
-    // About 1500 writes, one for each line of KES.CTL.
-    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error", nullptr, 0, 4},
-    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error", nullptr, 1, 4},
-    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error", nullptr, 2, 4},
-    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error", nullptr, 3, 4},
+    // The console's lines, and KES.CTL 4096 bytes at a time.
+    sweep_case{sweep_run::cfgd, "write", nullptr, "EIO", "Write error"},
     sweep_case{sweep_run::cfgd, "close", nullptr, "EIO", "Write error"},
     // The length test (its seek to the end fails: a short file), then the rewind.
     sweep_case{sweep_run::cfgd, "lseek", nullptr, "EIO", "PRM file SIZE error", "General failure"},
