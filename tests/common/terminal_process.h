@@ -53,11 +53,7 @@ public:
 
         int out_pipe[2], err_pipe[2];
         if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-        std::vector<std::string> environment;
-        for (char** e = environ; *e; ++e) {
-            if (std::strncmp(*e, "KES_", 4) != 0) environment.emplace_back(*e);
-        }
-        for (const auto& [name, value] : env) environment.push_back(name + "=" + value);
+        std::vector<std::string> environment = child_environment(env);
 
         pid_ = fork();
         if (pid_ < 0) throw std::runtime_error("fork");
@@ -70,16 +66,7 @@ public:
             dup2(output_on_terminal ? terminal : out_pipe[1], 1);
             dup2(output_on_terminal ? terminal : err_pipe[1], 2);
             if (terminal > 2) close(terminal);
-            signal(SIGPIPE, SIG_DFL);
-            if (chdir(cwd.c_str()) != 0) _exit(126);
-            std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            std::vector<char*> envp;
-            for (auto& e : environment) envp.push_back(e.data());
-            envp.push_back(nullptr);
-            execve(program.c_str(), argv.data(), envp.data());
-            _exit(127);
+            exec_program(program, args, cwd, environment);
         }
         close(out_pipe[1]);
         close(err_pipe[1]);

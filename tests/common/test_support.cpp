@@ -78,6 +78,29 @@ std::set<std::string> listing(const std::string& folder) {
     return names;
 }
 
+std::vector<std::string> child_environment(const std::vector<std::pair<std::string, std::string>>& env) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "KES_", 4) != 0) environment.emplace_back(*e);
+    }
+    for (const auto& [name, value] : env) environment.push_back(name + "=" + value);
+    return environment;
+}
+
+void exec_program(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                  std::vector<std::string>& environment) {
+    signal(SIGPIPE, SIG_DFL);  // the program starts as it would from a shell
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+}
+
 run_result run_program(const std::string& program, const std::vector<std::string>& args,
                        const std::string& cwd,
                        const std::vector<std::pair<std::string, std::string>>& env,
@@ -87,11 +110,7 @@ run_result run_program(const std::string& program, const std::vector<std::string
     int in_pipe[2], out_pipe[2], err_pipe[2];
     if (pipe(in_pipe) || pipe(out_pipe) || pipe(err_pipe)) throw std::runtime_error("pipe failed");
 
-    std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "KES_", 4) != 0) environment.emplace_back(*e);
-    }
-    for (const auto& [name, value] : env) environment.push_back(name + "=" + value);
+    std::vector<std::string> environment = child_environment(env);
 
     pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
@@ -103,17 +122,7 @@ run_result run_program(const std::string& program, const std::vector<std::string
         // No controlling terminal for the child: it must not draw on the
         // test runner's terminal or wait for keys there.
         setsid();
-        signal(SIGPIPE, SIG_DFL);  // the program starts as it would from a shell
-        if (chdir(cwd.c_str()) != 0) _exit(126);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program.c_str()));
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (auto& e : environment) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        execve(program.c_str(), argv.data(), envp.data());
-        _exit(127);
+        exec_program(program, args, cwd, environment);
     }
     close(in_pipe[0]);
     close(out_pipe[1]);

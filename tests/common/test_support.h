@@ -44,6 +44,14 @@ run_result run_program(const std::string& program, const std::vector<std::string
                        const std::vector<std::pair<std::string, std::string>>& env = {},
                        const std::string& input = "", double time_limit = 120);
 
+// The environment of a program the tests run: the test's own without any
+// KES_* variable, then `env` set.
+std::vector<std::string> child_environment(const std::vector<std::pair<std::string, std::string>>& env);
+// In a forked child: changes to `cwd` and executes `program` with `args` in
+// `environment`; never returns (exit 126 or 127 when it cannot).
+[[noreturn]] void exec_program(const std::string& program, const std::vector<std::string>& args,
+                               const std::string& cwd, std::vector<std::string>& environment);
+
 inline std::string cfgc_path() { return KES_CFGC_PATH; }
 inline std::string cfgd_path() { return KES_CFGD_PATH; }
 inline std::string cfgi_path() { return KES_CFGI_PATH; }
