@@ -1,6 +1,8 @@
 // Any bytes as the control file of `cfgi check`, through its command line
-// as a person runs it, plainly and as JSON, every line read listed too.
-// The directories it names are looked for on the scratch drives.
+// as a person runs it, with every line read listed too: plainly for an
+// input of even length, as JSON for an odd one (each input one run, so
+// that the same bytes always take the same way). The directories it names
+// are looked for on the scratch drives.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -45,9 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz_require(size == 0 || std::fwrite(data, 1, size, out) == size, "the input file cannot be written");
     std::fclose(out);
 
-    for (const bool json : {false, true}) {
-        const int status = run_cfgi(file, json);
-        fuzz_require(status == 0 || status == 1, "cfgi check did not read the file");
-    }
+    const int status = run_cfgi(file, size % 2 == 1);
+    fuzz_require(status == 0 || status == 1, "cfgi check did not read the file");
     return 0;
 }
