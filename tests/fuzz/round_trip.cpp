@@ -33,6 +33,21 @@ const catalogue_field* field_at(std::size_t offset) {
     return nullptr;
 }
 
+// A field carries over when cfgd writes it under the keyword cfgc reads it
+// by. The others (cfgd writes no line, cfgc reads none, or they name it
+// differently, as the four CTRL keys and the IEMSI request word) are not
+// compared: cfgc may even read such a field from a line cfgd writes for
+// another one (the request word from the IEMSI_Requests text slot).
+bool carries_over(const catalogue_field& field) {
+    const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const std::string_view written = field.cfgd_keyword;
+    const std::string_view read = field.cfgc_keyword;
+    if (written.empty() || read.empty() || written.size() != read.size()) return false;
+    for (std::size_t i = 0; i < written.size(); ++i)
+        if (fold(written[i]) != fold(read[i])) return false;
+    return true;
+}
+
 // Where the second and third record may differ by the programs' own rules,
 // the value the second record holds tells:
 // - a trigger (auto engage, auto log on, auto answer) holding a "^": cfgd
@@ -105,7 +120,7 @@ void require_stable_round_trip(const prm_record& first) {
     for (std::size_t offset = 0; offset < a.size(); ++offset) {
         if (a[offset] == b[offset]) continue;
         const catalogue_field* field = field_at(offset);
-        if (field != nullptr && documented_drift(*field, second.record())) {
+        if (field != nullptr && (!carries_over(*field) || documented_drift(*field, second.record()))) {
             offset = std::size_t{field->offset} + field->width - 1;  // the whole field
             continue;
         }

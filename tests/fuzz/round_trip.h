@@ -27,9 +27,10 @@ void assemble(std::span<const char> file, assembled_record& into);
 
 // From a record that cfgd reads: its control file is assembled into a
 // second record, whose control file is assembled into a third. The second
-// and third must be equal on every byte (cfgc made both, so a byte that no
-// control line sets holds the same in both), except where a field's value
-// is documented to drift on every trip; the process aborts naming the
-// first field that differs otherwise. The control file must also fit what
+// and third must be equal on every field that carries over (cfgd writes it
+// under the keyword cfgc reads) and on every byte of no named field (cfgc
+// made both records), except where a value is documented to drift on
+// every trip; the process aborts naming the first field that differs
+// otherwise. The control file must also fit what
 // cfgc reads of one.
 void require_stable_round_trip(const prm_record& first);
