@@ -53,6 +53,8 @@ bool carries_over(const catalogue_field& field) {
 // - a trigger (auto engage, auto log on, auto answer) holding a "^": cfgd
 //   writes the caret as it stands, and cfgc, compiling it again, makes the
 //   caret and the next character one control byte;
+// - a trigger that begins with a blank (caret translation makes one of "^ "
+//   or "^`"): cfgc removes the blanks at the start of every value;
 // - an auto answer sub-string holding a CR or LF (cfgc makes them of "^M"
 //   and "^J"): cfgd writes the sub-string without caret notation, and a
 //   line of the control file cannot hold a CR or LF, so the value comes
@@ -64,7 +66,7 @@ bool documented_drift(const catalogue_field& field, const prm_record& second) {
     const std::string_view value = second.text(field.offset, field.width);
     switch (field.reading) {
         case field_reading::line_trigger:
-            if (value.find('^') != std::string_view::npos) return true;
+            if (value.find('^') != std::string_view::npos || value.starts_with(' ')) return true;
             return field.format == value_format::text && value.find_first_of("\r\n") != std::string_view::npos;
         case field_reading::line_directory:
             return value.ends_with('\\') || value.find_first_of(":\\") == std::string_view::npos;
