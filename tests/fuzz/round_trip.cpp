@@ -1,0 +1,132 @@
+#include "fuzz/round_trip.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "assembler/memory_assembly.h"
+#include "disassembler/control_file_writer.h"
+#include "disassembler/ctl_file.h"
+#include "fuzz/fuzz_dos.h"
+#include "record/field_catalogue.h"
+#include "record/text_fields.h"
+
+namespace {
+
+// cfgd's output through its line observer: every write of the control file
+// is a keyword line (CR LF, keyword, blank, value) or a block.
+struct control_file_capture : ctl_line_observer {
+    std::string bytes;
+    void keyword_line(std::string_view keyword, std::string_view value) override {
+        bytes += "\r\n";
+        bytes += keyword;
+        bytes += ' ';
+        bytes += value;
+    }
+    void block(std::string_view text) override { bytes += text; }
+};
+
+
+// The field a byte of the record belongs to, for the failure message.
+const catalogue_field* field_at(std::size_t offset) {
+    for (const catalogue_field& field : field_catalogue())
+        if (offset >= field.offset && offset < std::size_t{field.offset} + field.width) return &field;
+    return nullptr;
+}
+
+// A field carries over when cfgd writes it under the keyword cfgc reads it
+// by. The others (cfgd writes no line, cfgc reads none, or they name it
+// differently, as the four CTRL keys and the IEMSI request word) are not
+// compared: cfgc may even read such a field from a line cfgd writes for
+// another one (the request word from the IEMSI_Requests text slot).
+bool carries_over(const catalogue_field& field) {
+    const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const std::string_view written = field.cfgd_keyword;
+    const std::string_view read = field.cfgc_keyword;
+    if (written.empty() || read.empty() || written.size() != read.size()) return false;
+    for (std::size_t i = 0; i < written.size(); ++i)
+        if (fold(written[i]) != fold(read[i])) return false;
+    return true;
+}
+
+// Where the second and third record may differ by the programs' own rules,
+// the value the second record holds tells:
+// - a trigger (auto engage, auto log on, auto answer) holding a "^": cfgd
+//   writes the caret as it stands, and cfgc, compiling it again, makes the
+//   caret and the next character one control byte;
+// - a trigger that begins with a blank (caret translation makes one of "^ "
+//   or "^`"): cfgc removes the blanks at the start of every value;
+// - an auto answer sub-string holding a CR or LF (cfgc makes them of "^M"
+//   and "^J"): cfgd writes the sub-string without caret notation, and a
+//   line of the control file cannot hold a CR or LF, so the value comes
+//   back cut at the first of them;
+// - a directory that ends in a backslash, or is a plain name (no drive, no
+//   backslash): cfgc drops one trailing backslash on each compile, and puts
+//   a plain name into the start directory.
+bool documented_drift(const catalogue_field& field, const prm_record& second) {
+    const std::string_view value = second.text(field.offset, field.width);
+    switch (field.reading) {
+        case field_reading::line_trigger:
+            if (value.find('^') != std::string_view::npos || value.starts_with(' ')) return true;
+            return field.format == value_format::text && value.find_first_of("\r\n") != std::string_view::npos;
+        case field_reading::line_directory:
+            return value.ends_with('\\') || value.find_first_of(":\\") == std::string_view::npos;
+        default:
+            return false;
+    }
+}
+
+void report_difference(std::size_t offset, const prm_record& second, const prm_record& third) {
+    const catalogue_field* field = field_at(offset);
+    std::fprintf(stderr, "kes fuzz: the second and third record differ at offset %zu (%s): %u against %u\n", offset,
+                 field != nullptr ? std::string(field->name()).c_str() : "no named field", second.byte(offset),
+                 third.byte(offset));
+    if (field != nullptr && field->encoding == field_encoding::text)
+        std::fprintf(stderr, "kes fuzz:   \"%.*s\" against \"%.*s\"\n",
+                     static_cast<int>(second.text(field->offset, field->width).size()),
+                     second.text(field->offset, field->width).data(),
+                     static_cast<int>(third.text(field->offset, field->width).size()),
+                     third.text(field->offset, field->width).data());
+}
+
+}  // namespace
+
+std::string control_file_of(const prm_record& record) {
+    control_file_capture capture;
+    ctl_output out;  // no file: handle 0
+    out.observer = &capture;
+    write_control_file(record, out);
+    return std::move(capture.bytes);
+}
+
+void assemble(std::span<const char> file, assembled_record& into) {
+    prm_record record = into.record();
+    assemble_in_memory(file, *into.text, record);
+}
+
+void require_stable_round_trip(const prm_record& first) {
+    static assembled_record second;
+    static assembled_record third;
+
+    const std::string first_file = control_file_of(first);
+    fuzz_require(first_file.size() <= control_text::capacity, "cfgd wrote more than cfgc reads of a control file");
+    assemble(first_file, second);
+    const std::string second_file = control_file_of(second.record());
+    // The same control file makes the same record: the trip is stable
+    // without a third assembly.
+    if (second_file == first_file) return;
+    fuzz_require(second_file.size() <= control_text::capacity, "cfgd wrote more than cfgc reads of a control file");
+    assemble(second_file, third);
+
+    const auto a = second.record().image();
+    const auto b = third.record().image();
+    for (std::size_t offset = 0; offset < a.size(); ++offset) {
+        if (a[offset] == b[offset]) continue;
+        const catalogue_field* field = field_at(offset);
+        if (field != nullptr && (!carries_over(*field) || documented_drift(*field, second.record()))) {
+            offset = std::size_t{field->offset} + field->width - 1;  // the whole field
+            continue;
+        }
+        report_difference(offset, second.record(), third.record());
+        fuzz_require(false, "the round trip is not stable");
+    }
+}

@@ -1,0 +1,36 @@
+// The trip between the two programs, in memory: cfgd's control file for a
+// record (the bytes it would write, taken from its line writers), and cfgc's
+// record for a control file (the parse pass without the creation of
+// directories). The DOS stand-in must be started: directory fields are
+// completed from its current directory.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "assembler/control_text.h"
+#include "record/prm_record.h"
+
+// The bytes of the KES.CTL that cfgd writes for the record.
+std::string control_file_of(const prm_record& record);
+
+// A record as cfgc assembles it, in a block of cfgc's size.
+struct assembled_record {
+    std::vector<std::uint8_t> block = std::vector<std::uint8_t>(prm_assembler_block);
+    std::unique_ptr<control_text> text = std::make_unique<control_text>();
+    prm_record record() { return prm_record(std::span<std::uint8_t>(block)); }
+};
+void assemble(std::span<const char> file, assembled_record& into);
+
+// From a record that cfgd reads: its control file is assembled into a
+// second record, whose control file is assembled into a third. The second
+// and third must be equal on every field that carries over (cfgd writes it
+// under the keyword cfgc reads) and on every byte of no named field (cfgc
+// made both records), except where a value is documented to drift on
+// every trip; the process aborts naming the first field that differs
+// otherwise. The control file must also fit what
+// cfgc reads of one.
+void require_stable_round_trip(const prm_record& first);
