@@ -54,8 +54,10 @@ void write_baud_line(ctl_output& out, std::string_view keyword, std::uint8_t cod
 
 void write_text_line(ctl_output& out, const prm_record& record, std::string_view keyword, std::uint16_t offset,
                      std::uint16_t limit) {
-    // A CR or LF would end the line and start another: the field is written
-    // up to it (cfgc never stores one; only a record made elsewhere has it).
+    // A CR or LF would end the line and start another, which cfgc would
+    // read as a setting of its own: the field is written up to it. (cfgc
+    // stores one only in an auto answer sub-string written with ^M or ^J;
+    // a record made elsewhere may hold one anywhere.)
     const std::string_view text = text_view(prm_text_fetch(record.block_bytes(), offset, limit));
     write_keyword_line(out, keyword, text.substr(0, text.find_first_of("\r\n")));
 }
