@@ -10,26 +10,21 @@
 #include <vector>
 
 #include "common/test_support.h"
-#include "common/tmux_pane.h"
+#include "common/tmux_drive_fixture.h"
 
 namespace {
 
 using kes_test::file_exists;
 using kes_test::read_file;
 
-struct cfgd_terminal : ::testing::Test {
-    kes_test::tmux_pane pane;
-    kes_test::temp_dir drive;
-    std::string dir = drive / "KES";
-
+struct cfgd_terminal : kes_test::tmux_drive_fixture {
     void SetUp() override {
-        if (!pane.available()) GTEST_SKIP() << "tmux is not installed";
-        kes_test::make_dirs(dir);
+        tmux_drive_fixture::SetUp();
+        if (IsSkipped()) return;
         kes_test::write_file(dir + "/EMPTY.CTL", "");
         kes_test::run_program(kes_test::cfgc_path(), {"EMPTY"}, dir, {{"KES_DRIVE_C", drive.path}});
         ASSERT_EQ(read_file(dir + "/KES.PRM").size(), 43744u);
     }
-    void TearDown() override { pane.stop(); }
     void command(const std::vector<std::string>& args) { pane.command(args); }
     std::string screen() { return pane.text(); }
     bool wait_for(const std::string& text) { return pane.wait_for(text); }

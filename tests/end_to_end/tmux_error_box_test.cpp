@@ -11,23 +11,18 @@
 #include <vector>
 
 #include "common/test_support.h"
-#include "common/tmux_pane.h"
+#include "common/tmux_drive_fixture.h"
 
 namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-struct tmux_run : ::testing::Test {
-    kes_test::tmux_pane pane;
-    kes_test::temp_dir drive;
-    std::string dir = drive / "KES";
-
+struct tmux_run : kes_test::tmux_drive_fixture {
     void SetUp() override {
-        if (!pane.available()) GTEST_SKIP() << "tmux is not installed";
-        kes_test::make_dirs(dir);
+        tmux_drive_fixture::SetUp();
+        if (IsSkipped()) return;
         kes_test::write_file(dir + "/KES.CTL", "; Kestrel control file\r\nPort 2\r\nALT-A <EndKestrel>\r\n");
     }
-    void TearDown() override { pane.stop(); }
     std::string command(const std::vector<std::string>& args) { return pane.command(args); }
     // Starts a shell in a fresh 80 × 25 pane that prints a line, runs cfgc
     // with `fault`, prints its exit code and waits.

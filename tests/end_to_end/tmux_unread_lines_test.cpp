@@ -7,25 +7,20 @@
 #include <string>
 
 #include "common/test_support.h"
-#include "common/tmux_pane.h"
+#include "common/tmux_drive_fixture.h"
 
 namespace {
 
-struct tmux_hint : ::testing::Test {
-    kes_test::tmux_pane pane;
-    kes_test::temp_dir drive;
-    std::string dir = drive / "KES";
-
+struct tmux_hint : kes_test::tmux_drive_fixture {
     void SetUp() override {
-        if (!pane.available()) GTEST_SKIP() << "tmux is not installed";
-        kes_test::make_dirs(dir);
+        tmux_drive_fixture::SetUp();
+        if (IsSkipped()) return;
         // RBuff is not read, CTRL-- is read under another name, BorderAttr
         // is found inside FonBorderAttr first.
         kes_test::write_file(dir + "/kes.ctl",
                              "; control file\r\nRBuff 4096\r\nFonBorderAttr 3\r\nBorderAttr 9\r\nCTRL-- x\r\n"
                              "ALT-X <EndKestrel>\r\n");
     }
-    void TearDown() override { pane.stop(); }
     void run(const std::string& redirect) {
         pane.start(dir, "KES_DRIVE_C='" + drive.path + "' '" + kes_test::cfgc_path() + "' KES " + redirect +
                             "; printf 'exit=%s\\n' $?; sleep 60");
