@@ -1,4 +1,4 @@
-// Any control text assembles: random bytes, text past the 30000-byte limit
+// Any control text assembles: random bytes, text past the 65534-byte limit
 // and random lines of real keywords never make the pass read or write
 // outside the record, and every byte that no keyword can set holds what it
 // holds in the record of an empty control file.
@@ -116,9 +116,9 @@ TEST_F(random_input, NothingOutsideTheRecordAndNoKeywordlessByteChanges) {
         parse_control_text(text(), record);
         check(label + ", raw bytes");
 
-        // A file past the 30000-byte limit, NUL bytes included, through the
+        // A file past the 65534-byte limit, NUL bytes included, through the
         // loader's normalisation.
-        parse(random_bytes(random, 40000, true));
+        parse(random_bytes(random, control_text::capacity + 5000, true));
         check(label + ", loaded bytes");
 
         // Lines of real keywords with random values, the last one cut off.

@@ -196,12 +196,12 @@ TEST_F(cfgc_run, EndMarkerWarning) {
     }
 }
 
-TEST_F(cfgc_run, OnlyTheFirst30000BytesAreRead) {
+TEST_F(cfgc_run, OnlyTheFirst65534BytesAreRead) {
     const std::string dir = work_dir("kes");
     std::string control = "; head\r\nPort 2\r\n";
     while (control.size() < (1u << 20)) control += "; filler line of a large control file\r\n";
     control.resize(1u << 20);
-    control += "\r\nALT-A <EndKestrel>\r\n";  // beyond the 30000 bytes: not seen
+    control += "\r\nALT-A <EndKestrel>\r\n";  // beyond the 65534 bytes: not seen
     write_file(dir + "/KES.CTL", control);
     const auto result = cfgc({"KES"}, dir);
     EXPECT_EQ(result.out,

@@ -108,7 +108,7 @@ TEST(RandomInputsReach, ControlFilesAndRecordsOfEveryKindTurnUp) {
     const auto contains = [](const std::string& text, const std::string& part) {
         return text.find(part) != std::string::npos;
     };
-    EXPECT_TRUE(some_control([](const std::string& f) { return f.size() > 30000; })) << "past cfgc's limit";
+    EXPECT_TRUE(some_control([](const std::string& f) { return f.size() > 65534; })) << "past cfgc's limit";
     EXPECT_TRUE(some_control([](const std::string& f) { return f.empty(); })) << "empty";
     EXPECT_TRUE(some_control([&](const std::string& f) { return !f.empty() && !contains(f, "\r"); })) << "LF only";
     EXPECT_TRUE(some_control([&](const std::string& f) { return contains(f, "\r") && !contains(f, "\n"); }))

@@ -262,12 +262,13 @@ std::vector<std::string> mutated_sample(const source_tables& tables, random_sour
 }
 
 std::size_t target_size(random_source& random) {
-    switch (random.weighted({2, 33, 30, 20, 15})) {
+    switch (random.weighted({2, 33, 30, 20, 10, 5})) {
         case 0: return 0;
         case 1: return random.between(1, 1500);
         case 2: return random.between(1500, 8000);
         case 3: return random.between(8000, 29000);
-        default: return random.between(29000, 45000);
+        case 4: return random.between(29000, 45000);
+        default: return random.between(62000, 70000);  // around the 65534 bytes cfgc reads
     }
 }
 
