@@ -17,7 +17,7 @@
 ;     the shorter one first, as in this file: the colours, the port speed
 ;     and LockBaud are found anywhere in the file, inside longer keywords
 ;     and inside values too.
-;   - The file may be at most 30000 bytes long, comments included.
+;   - cfgc reads the first 65534 bytes of the file, comments included.
 
 ;=== Serial port ==========================================================
 ; Keep this section first: Baud is also found inside LockBaud, BossBaud_A
