@@ -25,6 +25,11 @@ struct record_source {
 // Whether a host path names a control file by its extension.
 bool names_control_file(const std::string& path);
 
+// The help text of a command's FILE argument, read by load_record_source.
+inline constexpr const char* record_file_help =
+    "a parameter record, or a control file (name ending in .CTL) to assemble in memory as cfgc "
+    "would (default KES.PRM in the current folder)";
+
 // The bytes of a host file, or a message saying why it cannot be read (a
 // folder, missing, not readable).
 std::optional<std::vector<char>> read_host_file(const std::string& path, std::string& why);
