@@ -30,7 +30,8 @@ std::vector<char> whole_file(const char* name) {
 void hint_unread_lines(const char* name) {
     if ((file_device_info(error_handle) & device_console) != device_console) return;
     const std::vector<char> file = whole_file(name);
-    const auto audit = std::make_unique_for_overwrite<control_audit>();  // its members initialise themselves
+    // Default-initialised, not zeroed first: its members initialise themselves.
+    const std::unique_ptr<control_audit> audit(new control_audit);
     run_control_audit(file, *audit, false);
     const std::size_t lines = audit->report.lines_not_read_as_written();
     if (lines == 0) return;

@@ -141,7 +141,8 @@ int run_check(const check_options& options) {
         std::cerr << "cfgi check: " << why << '\n';
         return exit_trouble;
     }
-    const auto audit = std::make_unique_for_overwrite<control_audit>();  // its members initialise themselves
+    // Default-initialised, not zeroed first: its members initialise themselves.
+    const std::unique_ptr<control_audit> audit(new control_audit);
     run_control_audit(*file, *audit);
     const prm_record record(std::span<std::uint8_t>(audit->block));
     const audit_report& report = audit->report;

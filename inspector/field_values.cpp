@@ -20,7 +20,11 @@ struct captured_line : ctl_line_observer {
     void block(std::string_view) override {}
 };
 
-std::string in_quotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string in_quotes(std::string_view text) {
+    std::string quoted = "\"";  // appended: GCC 12 warns falsely (-Wrestrict) on "\"" + std::string
+    quoted.append(text).append("\"");
+    return quoted;
+}
 
 }  // namespace
 
@@ -72,6 +76,6 @@ std::string shown_value(const catalogue_field& field, const prm_record& record, 
     const std::uint16_t bits = record.word(field.offset);
     std::string words;
     for (const iemsi_request_word& word : iemsi_request_words)
-        if (bits & word.bit) words += (words.empty() ? "" : " ") + std::string(word.word);
+        if (bits & word.bit) words.append(words.empty() ? "" : " ").append(word.word);
     return words.empty() ? value : value + " (" + words + ")";
 }

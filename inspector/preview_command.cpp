@@ -36,7 +36,8 @@ class record_block {
 public:
     explicit record_block(std::span<const std::uint8_t> image) : block_(mem_alloc(prm_size)) {
         if (block_ == 0) return;
-        std::ranges::copy(image.first(std::min<std::size_t>(image.size(), prm_size)), mem_bytes(block_).begin());
+        const auto bytes = image.first(std::min<std::size_t>(image.size(), prm_size));
+        std::copy(bytes.begin(), bytes.end(), mem_bytes(block_).begin());
     }
     ~record_block() {
         if (block_ != 0) mem_free(block_);

@@ -67,7 +67,8 @@ void draw_lines(const prm_record& record, std::string_view file_name, std::strin
     fill_row(last_row, ' ', colour);
     const std::string where = "page " + std::to_string(page + 1) + " of " + std::to_string(preview_page_count) + " ";
     const std::size_t room = screen_state.columns > where.size() + 2 ? screen_state.columns - where.size() - 2 : 0;
-    std::string title = " " + std::string(file_name) + ": " + std::string(what);
+    std::string title = " ";  // appended: GCC 12 warns falsely (-Wrestrict) on " " + std::string
+    title.append(file_name).append(": ").append(what);
     if (title.size() > room) title.resize(room);
     put_text(0, 0, title, colour);
     put_text(static_cast<std::uint16_t>(screen_state.columns - where.size()), 0, where, colour);
@@ -107,8 +108,9 @@ void fill_items(std::uint16_t window, std::span<const std::uint8_t> bytes) {
     title_text.fill(0);
     title_text[0] = 2;  // frame characters before the title
     const std::string_view name = preview_window_name(window);
-    const std::string title = " " + (name.empty() ? std::string() : std::string(name) + ": ") + "window " +
-                              std::to_string(window) + " ";
+    std::string title = " ";  // appended: GCC 12 warns falsely (-Wrestrict) on " " + std::string
+    if (!name.empty()) title.append(name).append(": ");
+    title.append("window ").append(std::to_string(window)).append(" ");
     std::copy_n(title.begin(), std::min(title.size(), title_text.size() - 3), title_text.begin() + 2);
 
     // Rows of window_fields: border attribute and type, title and I-title,

@@ -76,7 +76,8 @@ std::span<const std::uint8_t> area_bytes(const prm_record& record, const record_
 }
 
 bool area_differs(const prm_record& record, const prm_record& builtin, const record_area& area) {
-    return !std::ranges::equal(area_bytes(record, area), area_bytes(builtin, area));
+    const auto ours = area_bytes(record, area), builtins = area_bytes(builtin, area);
+    return !std::equal(ours.begin(), ours.end(), builtins.begin(), builtins.end());
 }
 
 bool is_text(const shown_field& field) { return field.field != nullptr && field.field->encoding == field_encoding::text; }

@@ -139,7 +139,10 @@ std::string temporary_name(const std::string& name, pid_t process, unsigned seri
 // The process whose temporary file for `name` an entry is, or 0 when it is
 // none. Names are compared as DOS compares them, without regard to case.
 pid_t temporary_owner(std::string_view entry, const std::string& name) {
-    const std::string prefix = "." + dos_upper(name) + ".";
+    // Appended, not "." + ...: GCC 12 warns falsely (-Wrestrict) about the
+    // copy inside operator+ of a literal and a temporary string.
+    std::string prefix = ".";
+    prefix.append(dos_upper(name)).append(".");
     constexpr std::string_view suffix = ".tmp";
     if (entry.size() <= prefix.size() + suffix.size() || dos_upper(entry.substr(0, prefix.size())) != prefix ||
         !entry.ends_with(suffix))

@@ -15,7 +15,7 @@ struct errno_row {
 };
 
 // First matching row wins; an errno that no row names is a general failure.
-constexpr std::array<errno_row, 20> errno_rows = {{
+constexpr auto errno_rows = std::to_array<errno_row>({
     {ENOENT, op_match::any, dos_code::file_not_found, false},
     {ENOTDIR, op_match::any, dos_code::path_not_found, false},
     {ENAMETOOLONG, op_match::any, dos_code::path_not_found, false},
@@ -31,14 +31,16 @@ constexpr std::array<errno_row, 20> errno_rows = {{
     {EBADF, op_match::any, dos_code::invalid_handle, false},
     {ENOMEM, op_match::any, dos_code::insufficient_memory, false},
     {EROFS, op_match::any, dos_code::write_protected, true},
+#ifdef ENOMEDIUM  // Linux only: a drive with no disk in it
     {ENOMEDIUM, op_match::any, dos_code::drive_not_ready, true},
+#endif
     {EIO, op_match::write, dos_code::write_fault, true},
     {EIO, op_match::read, dos_code::read_fault, true},
     {EIO, op_match::any, dos_code::general_failure, true},
     // a file locked by another process
     {EAGAIN, op_match::any, dos_code::sharing_violation, false},
     {ETXTBSY, op_match::any, dos_code::sharing_violation, false},
-}};
+});
 
 bool op_matches(op_match row, host_op op) {
     switch (row) {

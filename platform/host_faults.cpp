@@ -33,16 +33,19 @@ struct errno_name {
     int value;
 };
 
-constexpr std::array<errno_name, 30> errno_names = {{
+constexpr auto errno_names = std::to_array<errno_name>({
     {"EPERM", EPERM},         {"ENOENT", ENOENT},   {"EINTR", EINTR},     {"EIO", EIO},
     {"EBADF", EBADF},         {"EAGAIN", EAGAIN},   {"ENOMEM", ENOMEM},   {"EACCES", EACCES},
     {"EEXIST", EEXIST},       {"EXDEV", EXDEV},     {"ENOTDIR", ENOTDIR}, {"EISDIR", EISDIR},
     {"EINVAL", EINVAL},       {"ENFILE", ENFILE},   {"EMFILE", EMFILE},   {"ETXTBSY", ETXTBSY},
     {"EFBIG", EFBIG},         {"ENOSPC", ENOSPC},   {"EROFS", EROFS},     {"ENAMETOOLONG", ENAMETOOLONG},
-    {"ENOTEMPTY", ENOTEMPTY}, {"ELOOP", ELOOP},     {"EDQUOT", EDQUOT},   {"ENOMEDIUM", ENOMEDIUM},
+    {"ENOTEMPTY", ENOTEMPTY}, {"ELOOP", ELOOP},     {"EDQUOT", EDQUOT},
+#ifdef ENOMEDIUM  // Linux only
+    {"ENOMEDIUM", ENOMEDIUM},
+#endif
     {"EWOULDBLOCK", EWOULDBLOCK}, {"EBUSY", EBUSY},   {"ENOTTY", ENOTTY},   {"ENXIO", ENXIO},
     {"ERANGE", ERANGE},       {"ESRCH", ESRCH},
-}};
+});
 
 bool same_letters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -1,5 +1,6 @@
 // Critical errors reach the program's handler before the call returns; its
 // answer retries the host call or fails it.
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,15 @@ TEST_F(critical_error, OnlyTheCriticalConditionsAsk) {
         std::uint8_t code;
         bool critical;
     };
-    for (const row& r : {row{"open:KES.PRM:EROFS", 19, true}, row{"open:KES.PRM:ENOMEDIUM", 21, true},
-                         row{"read:KES.PRM:EIO", 30, true}, row{"open:KES.PRM:EIO", 31, true},
-                         row{"open:KES.PRM:EACCES", 5, false}, row{"open:KES.PRM:EINVAL", 31, false}}) {
+    const row rows[] = {
+        {"open:KES.PRM:EROFS", 19, true},
+#ifdef ENOMEDIUM  // Linux only
+        {"open:KES.PRM:ENOMEDIUM", 21, true},
+#endif
+        {"read:KES.PRM:EIO", 30, true},    {"open:KES.PRM:EIO", 31, true},
+        {"open:KES.PRM:EACCES", 5, false}, {"open:KES.PRM:EINVAL", 31, false},
+    };
+    for (const row& r : rows) {
         asked.clear();
         host_fault_reset();
         ASSERT_TRUE(host_fault_parse(r.rule));

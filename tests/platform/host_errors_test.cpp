@@ -29,7 +29,9 @@ TEST(host_errors, EveryRowOfTheTable) {
         {EBADF, host_op::read, 6, false},
         {ENOMEM, host_op::other, 8, false},
         {EROFS, host_op::write, 19, true},
+#ifdef ENOMEDIUM  // Linux only
         {ENOMEDIUM, host_op::read, 21, true},
+#endif
         {EIO, host_op::write, 29, true},
         {EIO, host_op::read, 30, true},
         {EIO, host_op::other, 31, true},

@@ -77,7 +77,7 @@ TEST_F(host_faults, AFolderThatCannotBeListedIsAFailureNotAMissingName) {
 
 TEST_F(host_faults, TheRuleSyntax) {
     for (const char* good : {"write:KES_DEF.KBD:EIO", "write:KES.PRM:ENOSPC", "open#2:EACCES",
-                             "mkdir#1+:EROFS;rename:X:EIO", "read#3+:5", "close:a:ENOMEDIUM;", "",
+                             "mkdir#1+:EROFS;rename:X:EIO", "read#3+:5", "close:a:EROFS;", "",
                              "write#1+:TTY:EIO;isatty:CON:ENOTTY", "realpath:kes:ENOENT;getcwd:ERANGE"}) {
         host_fault_reset();
         EXPECT_TRUE(host_fault_parse(good)) << good;
