@@ -3,6 +3,7 @@
 // holds, what changed.
 #include <iostream>
 
+#include "inspector/command_listing.h"
 #include "inspector/commands.h"
 #include "inspector/exit_status.h"
 #include "platform/host.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     add_diff_command(app, status);
     add_preview_command(app, status);
     add_keywords_command(app, status);
+    add_command_listing(app);
 
     try {
         app.parse(argc, argv);

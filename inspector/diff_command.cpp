@@ -1,5 +1,6 @@
 // cfgi diff: the fields in which two records differ, by name, with both
 // values in the form cfgd writes them.
+#include "inspector/argument_kinds.h"
 #include "inspector/commands.h"
 
 #include <iostream>
@@ -143,8 +144,9 @@ void add_diff_command(CLI::App& app, int& status) {
                 "(Baud: 2400 -> 19200).");
     command->add_option("A", options->a, "the first record: a parameter record, or a control file (name ending in .CTL) "
                                          "assembled in memory as cfgc would")
+        ->type_name(record_argument)
         ->required();
-    command->add_option("B", options->b, "the second record, the same way")->required();
+    command->add_option("B", options->b, "the second record, the same way")->type_name(record_argument)->required();
     command->add_flag("--all", options->all,
                       "also compare the areas that no keyword names, and bytes that cfgd's form does not show, "
                       "by byte range");

@@ -1,6 +1,7 @@
 // cfgi preview: the record's windows and its logo screen on the terminal,
 // drawn by the window layer on the DOS stand-in's screen, one page at a
 // time; the terminal is as it was afterwards.
+#include "inspector/argument_kinds.h"
 #include "inspector/commands.h"
 
 #include <unistd.h>
@@ -162,7 +163,7 @@ void add_preview_command(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand(
         "preview", "Show a record's windows on the terminal as Kestrel draws them (frame style, border, title, "
                    "field, selector and display colours), one window record at a time, and its logo screen.");
-    command->add_option("FILE", options->file, record_file_help);
+    command->add_option("FILE", options->file, record_file_help)->type_name(record_argument);
     command->add_option("--window", options->window, "start at this window record (0 to 49) instead of the logo")
         ->check(CLI::Range(0, static_cast<int>(window_count) - 1));
     command->add_flag("--json", options->json, "print the windows' colours and the logo as one JSON object instead");

@@ -1,6 +1,7 @@
 // cfgi show: every field of a record by name, in the sections and the
 // order of the control file cfgd writes, with the value cfgd writes for
 // it, marked where it is not the built-in value.
+#include "inspector/argument_kinds.h"
 #include "inspector/commands.h"
 
 #include <algorithm>
@@ -195,7 +196,7 @@ void add_show_command(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand(
         "show", "List every field of a record by name, in the sections and the order of the control file cfgd "
                 "writes, with the value cfgd writes for it; '*' marks a value that is not the built-in default.");
-    command->add_option("FILE", options->file, record_file_help);
+    command->add_option("FILE", options->file, record_file_help)->type_name(record_argument);
     command->add_flag("--all", options->all, "also list the areas of the record that no keyword names, in hex");
     command->add_flag("--json", options->json, "print the listing as one JSON object");
     command->footer(
