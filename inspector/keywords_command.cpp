@@ -18,6 +18,7 @@ namespace {
 struct keywords_options {
     bool json = false;
     bool markdown = false;
+    bool man = false;
 };
 
 constexpr std::string_view cfgc_only_title = "Read by cfgc only (cfgd writes no line)";
@@ -108,6 +109,84 @@ void print_markdown(const std::vector<keyword_row>& rows) {
         std::cout << "| " << word.word << " | " << markdown_cell(std::string(word.meaning)) << " |\n";
 }
 
+// Text for the middle of a line of a manual page: a backslash as \e,
+// characters beyond ASCII as \[uXXXX], and for a literal (a keyword, a
+// value) a minus as \-, so that it copies as typed.
+std::string roff_text(std::string_view text, bool literal) {
+    std::string roff;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\\') {
+            roff += "\\e";
+        } else if (byte == '-' && literal) {
+            roff += "\\-";
+        } else if (byte < 0x80) {
+            roff += static_cast<char>(byte);
+        } else {
+            // A UTF-8 sequence, as terminal_text makes them.
+            const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            char32_t code = byte & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+            for (std::size_t k = 1; k < length && i + 1 < text.size(); ++k)
+                code = (code << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F);
+            char escape[16];
+            std::snprintf(escape, sizeof escape, "\\[u%04X]", static_cast<unsigned>(code));
+            roff += escape;
+        }
+    }
+    return roff;
+}
+
+// Prose for a manual page, in lines of at most 79 characters (roff fills
+// them again); no line starts with a control character.
+std::string roff_lines(const std::string& roff) {
+    std::string lines, line;
+    std::size_t start = 0;
+    while (start < roff.size()) {
+        std::size_t end = roff.find(' ', start);
+        if (end == std::string::npos) end = roff.size();
+        const std::string_view word(roff.data() + start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > 79) {
+            lines.append(line).append("\n");
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        if (line.empty() && (word.starts_with(".") || word.starts_with("'"))) line += "\\&";
+        line += word;
+        start = end + 1;
+    }
+    return lines.append(line).append("\n");
+}
+
+// The keywords as a part of the control file's manual page, kes.ctl(5): a
+// subsection per section of cfgd's file, then the forms cfgd writes.
+void print_man(const std::vector<keyword_row>& rows) {
+    std::string section;
+    for (const keyword_row& row : rows) {
+        if (section_title(row) != section) {
+            section = section_title(row);
+            std::cout << ".SS \"" << section << "\"\n";
+        }
+        std::cout << ".TP\n.B " << roff_text(row.keyword, true) << "\nOffset " << row.field->offset << ", "
+                  << row.field->width << (row.field->width == 1 ? " byte" : " bytes")
+                  << "; built in: " << roff_text(builtin_text(row, true), true) << ".\n.br\n";
+        if (row.field->cfgc_keyword.empty())
+            std::cout << "cfgc does not read it: it always stores the built-in value.\n";
+        else if (row.field->cfgc_keyword == row.keyword)
+            std::cout << roff_lines("cfgc reads it: " + roff_text(row.conversion, false) + ".");
+        else
+            std::cout << "cfgc reads it as\n.BR " << roff_text(row.field->cfgc_keyword, true) << " :\n"
+                      << roff_lines(roff_text(row.conversion, false) + ".");
+        std::cout << ".br\n";
+        if (row.field->cfgd_keyword.empty())
+            std::cout << "cfgd writes no line for it.\n";
+        else
+            std::cout << "cfgd writes it as\n.IR " << row.written_as << " .\n";
+    }
+    std::cout << ".SS \"The forms cfgd writes\"\n";
+    for (const word_meaning& word : format_legend())
+        std::cout << ".TP\n.I " << word.word << "\n" << roff_lines(roff_text(word.meaning, false) + ".");
+}
+
 const char* encoding_name(field_encoding encoding) {
     switch (encoding) {
         case field_encoding::byte: return "byte";
@@ -146,6 +225,8 @@ int run_keywords(const keywords_options& options) {
         print_json(rows);
     else if (options.markdown)
         print_markdown(rows);
+    else if (options.man)
+        print_man(rows);
     else
         print_text(rows);
     return exit_clean;
@@ -159,8 +240,12 @@ void add_keywords_command(CLI::App& app, int& status) {
         "keywords", "List every keyword of the control file with its field (offset, width), built-in value, whether "
                     "and how cfgc reads it, and the section cfgd writes it in.");
     auto* json = command->add_flag("--json", options->json, "print the keywords as one JSON array");
-    command->add_flag("--markdown", options->markdown, "print the keywords as Markdown, a table per section")
+    auto* markdown = command->add_flag("--markdown", options->markdown, "print the keywords as Markdown, a table per section")
         ->excludes(json);
+    command->add_flag("--man", options->man,
+                      "print the keywords as a part of a manual page (roff), as kes.ctl(5) holds them")
+        ->excludes(json)
+        ->excludes(markdown);
     command->footer("Exit status: 0.\nThe list is made from the record's tables; no file is read or written.");
     command->callback([options, &status] { status = run_keywords(*options); });
 }
