@@ -18,7 +18,8 @@ struct host_system_state {
     std::string program_name;  // as the host started it, without folder; for messages on standard error
 };
 // Says `text` (one line, with its line end) on standard error, after the
-// program's name and ": ". For what goes wrong on the host side of the layer,
+// program's name and ": ", with every byte a terminal acts on escaped
+// (visible_escapes.h). For what goes wrong on the host side of the layer,
 // where no DOS call reports it.
 void host_say(const std::string& text);
 extern host_system_state host_system;
