@@ -28,7 +28,7 @@ using dos_status = std::uint8_t;  // DOS extended error code of a call without a
 // Creates the file, or truncates an existing one; a new file gets the name
 // in upper case. Attribute bit 0 makes the new file read-only. Code 5 when
 // the file is read-only or no regular file; code 3 for a name DOS does not
-// allow (a control character or one of " * + , ; < = > ? [ ] |).
+// allow (a control character or one of " * + , : ; < = > ? [ ] |).
 dos_result<std::uint16_t> dos_create(const char* path, std::uint16_t attributes);
 // Access mode in the low three bits: 0 read, 1 write, 2 read/write (else 12);
 // the sharing bits are accepted and ignored. Code 5 for write access to a

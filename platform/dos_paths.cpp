@@ -69,7 +69,7 @@ struct path_name {
 }  // namespace
 
 bool dos_name_allowed(std::string_view name) {
-    constexpr std::string_view refused = "\"*+,;<=>?[]|";
+    constexpr std::string_view refused = "\"*+,:;<=>?[]|";
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20 || refused.find(c) != std::string_view::npos) return false;
     }

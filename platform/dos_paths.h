@@ -31,7 +31,7 @@ dos_result<resolved_path> resolve_dos_path(const char* path);
 dos_result<std::string> find_host_name(const std::string& folder, std::string_view name);
 
 // Whether DOS lets a new file or directory take this name: no control
-// character and none of " * + , ; < = > ? [ ] |. Its length is not checked:
+// character and none of " * + , : ; < = > ? [ ] |. Its length is not checked:
 // names longer than 8 + 3 characters are a convenience of this host.
 bool dos_name_allowed(std::string_view name);
 

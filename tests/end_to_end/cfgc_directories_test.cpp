@@ -265,9 +265,11 @@ TEST_F(cfgc_directories, AnUnmappedDriveIsReportedInTheBoxAndNothingIsMade) {
 // as for any directory that cannot be made); long names are allowed.
 TEST_F(cfgc_directories, NamesDosRefusesAreNotMade) {
     const auto before = tree();
-    cfgc("KES", {"DNLDDIR CTL\x01\x02", "MAILIN W*?<>|\"", "MAILOUT C:\\OK\\A+B", "SCRIPTS C:\\LONGER-THAN-DOS"});
+    cfgc("KES", {"DNLDDIR CTL\x01\x02", "MAILIN W*?<>|\"", "MAILOUT C:\\OK\\A+B", "SCRIPTS C:\\LONGER-THAN-DOS",
+                 "NODELIST C:\\D:X\\S", "FONDIR C:\\OK\\E:"});
     expect_field(dnlddir, "C:\\KES\\CTL\x01\x02");
     expect_field(mailin, "C:\\KES\\W*?<>|\"");
+    expect_field(nodelist, "C:\\D:X\\S");
     auto expected = with_run_files(before, "c/KES");
     expected.insert({"c/KES", "c/OK", "c/LONGER-THAN-DOS"});
     EXPECT_EQ(tree(), expected);
