@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/host_calls.h"
 #include "platform/scope_guard.h"
@@ -146,6 +147,16 @@ int terminal_screen_fd() {
     if (screen_disabled) return -1;
     if (screen_fd == -2) screen_fd = host_open(host_terminal_path, O_RDWR | O_NOCTTY, 0, host_terminal_path);
     return screen_fd;
+}
+
+bool terminal_draws() {
+    if (terminal_screen_fd() < 0) return false;
+    // The environment is read once: a program does not change its own TERM.
+    static const bool addresses_cursor = [] {
+        const char* const type = std::getenv("TERM");
+        return type == nullptr || std::string_view(type) != "dumb";
+    }();
+    return addresses_cursor;
 }
 
 // The screen changes: what was shown on the old one is no concern of the new.

@@ -20,6 +20,10 @@ void terminal_raw_leave();
 // The controlling terminal, opened once; -1 when the program has none or
 // drawing on it is switched off.
 int terminal_screen_fd();
+// Whether the screen can be drawn on: there is a controlling terminal, and
+// it can address the cursor (TERM is not "dumb"). A terminal that cannot
+// still reads keys and shows plain lines.
+bool terminal_draws();
 // Switches drawing on the controlling terminal off (in-process tests read
 // the video buffer instead).
 void terminal_screen_disable();
