@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
@@ -57,6 +58,11 @@ std::array<handle_entry, 20> handles{};
 // Read by the end of the run, also inside a signal handler.
 volatile std::sig_atomic_t terminal_mid_line = 0;
 volatile std::sig_atomic_t terminal_mid_line_fd = -1;
+// The bytes of that unfinished line (a prompt, while the program waits for
+// its answer), to be shown again after a stop; empty when they did not fit.
+std::array<std::uint8_t, 160> terminal_line{};
+std::size_t terminal_line_length = 0;
+bool terminal_line_kept = true;
 unsigned staged_serial = 0;
 
 bool read_only_file(const struct stat& info) { return (info.st_mode & 0222) == 0; }
@@ -269,6 +275,22 @@ bool keep_owner(const handle_entry& entry) {
     return host_fchown(entry.fd, static_cast<uid_t>(-1), entry.target_group, name) == 0 || errno == EPERM;
 }
 
+// Follows what went to the terminal: the bytes after its last line feed.
+void keep_terminal_line(std::span<const std::uint8_t> written) {
+    const auto line_feed = std::find(written.rbegin(), written.rend(), '\n');
+    if (line_feed != written.rend()) {
+        written = written.last(static_cast<std::size_t>(line_feed - written.rbegin()));
+        terminal_line_length = 0;
+        terminal_line_kept = true;
+    }
+    if (written.size() > terminal_line.size() - terminal_line_length) {
+        terminal_line_kept = false;
+        return;
+    }
+    std::copy(written.begin(), written.end(), terminal_line.begin() + static_cast<std::ptrdiff_t>(terminal_line_length));
+    terminal_line_length += written.size();
+}
+
 // Removes a staged file's temporary file without recording anything.
 void discard_staged(handle_entry& entry) {
     if (entry.fd >= 0) host_close(entry.fd, entry.target.c_str());
@@ -365,9 +387,21 @@ dos_result<std::uint16_t> dos_write(std::uint16_t handle, std::span<const std::u
         if (entry->terminal == 1) {
             terminal_mid_line = buffer[total - 1] != '\n';
             terminal_mid_line_fd = entry->fd;
+            keep_terminal_line(buffer.first(total));
         }
     }
     return {static_cast<std::uint16_t>(total), dos_code::success};
+}
+
+void host_files_show_terminal_line_again() {
+    if (!terminal_mid_line || terminal_mid_line_fd < 0 || !terminal_line_kept || terminal_line_length == 0) return;
+    std::string again = "\r";
+    again.append(terminal_line.begin(), terminal_line.begin() + static_cast<std::ptrdiff_t>(terminal_line_length));
+    for (std::size_t at = 0; at < again.size();) {
+        const ssize_t count = host_write(terminal_mid_line_fd, again.data() + at, again.size() - at, nullptr);
+        if (count <= 0) return;  // not shown: the program goes on as if it were
+        at += static_cast<std::size_t>(count);
+    }
 }
 
 bool dos_terminal_mid_line() { return terminal_mid_line != 0; }
@@ -542,4 +576,6 @@ void host_files_reset() {
     }
     terminal_mid_line = 0;
     terminal_mid_line_fd = -1;
+    terminal_line_length = 0;
+    terminal_line_kept = true;
 }

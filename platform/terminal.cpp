@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/host_calls.h"
+#include "platform/host_state.h"
 #include "platform/scope_guard.h"
 #include "platform/signals.h"
 #include "platform/video_mirror.h"
@@ -36,6 +37,7 @@ volatile std::sig_atomic_t alternate_applied = 0;
 volatile std::sig_atomic_t screen_raw_wanted = 0;
 volatile std::sig_atomic_t screen_raw_applied = 0;
 volatile std::sig_atomic_t repaint_pending = 0;
+volatile std::sig_atomic_t prompt_pending = 0;
 
 int screen_fd = -2;  // -2: not opened yet
 bool screen_disabled = false;
@@ -234,7 +236,10 @@ void terminal_resume() {
     // Continued in the background (bg): the terminal is the foreground's.
     if (screen_fd >= 0 && !in_foreground(screen_fd)) return;
     if (quiet_wanted) apply_quiet(caller::signal_handler);
-    if (input_raw_wanted) apply_input_raw(caller::signal_handler);
+    if (input_raw_wanted) {
+        apply_input_raw(caller::signal_handler);
+        prompt_pending = 1;  // the program waits for a key: its question is shown again
+    }
     if (screen_raw_wanted) apply_screen_raw(caller::signal_handler);
     if (alternate_wanted) {
         apply_alternate(caller::signal_handler);
@@ -243,6 +248,10 @@ void terminal_resume() {
 }
 
 void terminal_service() {
+    if (prompt_pending) {
+        prompt_pending = 0;
+        host_files_show_terminal_line_again();
+    }
     if (!repaint_pending) return;
     repaint_pending = 0;
     video_mirror_repaint();

@@ -50,6 +50,7 @@ void terminal_restore();
 // to the terminal meanwhile; the screen is drawn again whole by
 // terminal_service.
 void terminal_resume();
-// Does what a signal left for the program's own flow (drawing the screen
-// again after a stop); called by the waits and the video writes.
+// Does what a signal left for the program's own flow (after a stop: the
+// screen drawn again, and the question of a program that waits for a key
+// shown again); called by the waits and the video writes.
 void terminal_service();
