@@ -61,6 +61,19 @@ bool injected(host_service service, const char* file) {
     return true;
 }
 
+// For a read or a write: true when it must fail (errno set); a rule that
+// shortens it halves `count` instead (rounded up: one byte stays one).
+bool injected_or_shortened(host_service service, const char* file, std::size_t& count) {
+    const int fault = host_fault_check(service, file);
+    if (fault == host_fault_short) {
+        count -= count / 2;
+        return false;
+    }
+    if (fault == 0) return false;
+    errno = fault;
+    return true;
+}
+
 // Repeats a call that a signal interrupted before it did anything (EINTR);
 // DOS calls are never interrupted half-way from the program's point of view.
 template <typename Call>
@@ -108,12 +121,12 @@ int host_close(int fd, const char* file) {
 }
 
 ssize_t host_read(int fd, void* buffer, std::size_t count, const char* file) {
-    if (injected(host_service::read, file)) return -1;
+    if (injected_or_shortened(host_service::read, file, count)) return -1;
     return retry_interrupted([&] { return host_calls.read(fd, buffer, count); });
 }
 
 ssize_t host_write(int fd, const void* buffer, std::size_t count, const char* file) {
-    if (injected(host_service::write, file)) return -1;
+    if (injected_or_shortened(host_service::write, file, count)) return -1;
     return retry_interrupted([&] { return host_calls.write(fd, buffer, count); });
 }
 
