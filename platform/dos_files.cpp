@@ -1,13 +1,11 @@
 // File services of the DOS stand-in over a handle table of its own: create,
 // open, close, read, write, seek, and staged replacement of output files.
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstring>
 #include <limits>
@@ -19,6 +17,7 @@
 #include "platform/dos_failure.h"
 #include "platform/dos_host.h"
 #include "platform/dos_paths.h"
+#include "platform/folder_lock.h"
 #include "platform/host_calls.h"
 #include "platform/host_state.h"
 #include "platform/scope_guard.h"
@@ -117,75 +116,9 @@ std::string folder_of(const std::string& path) {
 
 std::string name_of(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-// --- the lock on a folder's outputs
-
-// Runs that write in one folder hold a lock on it (flock on the folder
-// itself, so that no lock file is needed) from their first staged file
-// there to their last commit or abandon, so that the pairs of files they
-// write never mix. The lock is advisory and served as well as the host can:
-// a folder that cannot be opened or locked is written without it.
-struct folder_lock {
-    std::string folder;
-    int fd;
-    unsigned users;  // staged files of this process in the folder
-};
-std::vector<folder_lock> folder_locks;
-
-void lock_folder(const std::string& folder) {
-    for (folder_lock& lock : folder_locks) {
-        if (lock.folder != folder) continue;
-        ++lock.users;
-        return;
-    }
-    const char* const name = folder.c_str();
-    int fd = host_open(name, O_RDONLY | O_DIRECTORY, 0, name);
-    if (fd >= 0 && host_flock(fd, LOCK_EX | LOCK_NB, name) != 0) {
-        const bool held = errno == EWOULDBLOCK;
-        if (held) host_say("waiting for another run that writes in " + folder + "\n");
-        if (!held || host_flock(fd, LOCK_EX, name) != 0) {
-            host_close(fd, name);
-            fd = -1;
-        }
-    }
-    folder_locks.push_back({folder, fd, 1});
-}
-
-void unlock_folder(const std::string& folder) {
-    for (auto lock = folder_locks.begin(); lock != folder_locks.end(); ++lock) {
-        if (lock->folder != folder || --lock->users > 0) continue;
-        if (lock->fd >= 0) host_close(lock->fd, folder.c_str());  // the lock goes with its descriptor
-        folder_locks.erase(lock);
-        return;
-    }
-}
-
 void release(handle_entry& entry) {
     if (entry.staged && !entry.locked_folder.empty()) unlock_folder(entry.locked_folder);
     entry = handle_entry{};
-}
-
-// --- symbolic links at an output's name
-
-constexpr int link_hops_most = 40;  // as the host follows them
-
-// The file a host path stands for: a symbolic link there is followed, link
-// by link, to the name it leads to, which need not exist (a dangling link
-// names the file to be made). Code 3 for a chain of links that never ends.
-dos_result<std::string> link_target(const std::string& host) {
-    std::string path = host;
-    std::array<char, PATH_MAX> leads_to{};
-    for (int hop = 0; hop < link_hops_most; ++hop) {
-        const ssize_t length = host_readlink(path.c_str(), leads_to.data(), leads_to.size());
-        if (length < 0) {
-            // No link (EINVAL), or nothing there yet: this is the file.
-            if (errno == EINVAL || errno == ENOENT || errno == ENOTDIR) return {path, dos_code::success};
-            return {{}, dos_fail(dos_error_from_errno(errno, host_op::other).code)};
-        }
-        if (static_cast<std::size_t>(length) == leads_to.size() || length == 0) break;
-        const std::string_view link(leads_to.data(), static_cast<std::size_t>(length));
-        path = link.front() == '/' ? std::string(link) : host_join(folder_of(path), link);
-    }
-    return {{}, dos_fail(dos_code::path_not_found)};
 }
 
 struct creation {
@@ -209,7 +142,7 @@ dos_result<creation> prepare_creation(const char* path, std::uint16_t attributes
     }
     std::uint16_t handle = free_handle();
     if (handle == 0) return {{}, dos_fail(dos_code::too_many_open_files)};
-    auto file = link_target(found.host);
+    auto file = host_link_target(found.host);
     if (file.error) return {{}, file.error};
     creation made{std::move(target.value), {}, handle};
     made.folder = folder_of(made.target.host);
@@ -564,10 +497,7 @@ void host_files_reset() {
             release(entry);
         }
     }
-    for (const folder_lock& lock : folder_locks) {
-        if (lock.fd >= 0) host_close(lock.fd, lock.folder.c_str());
-    }
-    folder_locks.clear();
+    folder_locks_reset();
     // Standard output and error. Handle 0 is never an open file of the layer
     // (the keyboard is read through the BIOS), and DOS's AUX and PRN (3, 4)
     // are not there.

@@ -35,6 +35,12 @@ dos_result<std::string> find_host_name(const std::string& folder, std::string_vi
 // names longer than 8 + 3 characters are a convenience of this host.
 bool dos_name_allowed(std::string_view name);
 
+// The file a host path stands for: a symbolic link there is followed, link
+// by link (as the host would, 40 at the most), to the path it leads to,
+// which need not exist: a dangling link names the file to be made. Code 3
+// for a chain of links that does not end.
+dos_result<std::string> host_link_target(const std::string& host);
+
 // `name` with ASCII letters in upper case, as DOS stores names.
 std::string dos_upper(std::string_view name);
 // folder + '/' + name, without doubling the slash of the host root.
