@@ -107,9 +107,7 @@ TEST_F(cfgd_terminal, AfterCtrlZAndFgTheQuestionIsShownAgain) {
     start("echo; echo stopped; fg >/dev/null");
     command({"send-keys", "C-z"});
     ASSERT_TRUE(wait_for("stopped\n"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const std::string shown = screen();
-    EXPECT_NE(shown.find("Continue? (Y/n)\nstopped\nContinue? (Y/n)\n"), std::string::npos) << "asked again:\n" << shown;
+    EXPECT_TRUE(wait_for("Continue? (Y/n)\nstopped\nContinue? (Y/n)\n")) << "asked again:\n" << screen();
     command({"send-keys", "y"});
     ASSERT_TRUE(wait_for("exit=0"));
     EXPECT_TRUE(file_exists(dir + "/KES.CTL"));
