@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/prm_block.h"
 #include "../support/screen_picture.h"
 #include "assembler/error_box.h"
 #include "record/prm_record.h"
@@ -48,7 +49,7 @@ struct error_box : screen_fixture {
         // options block's sound switch on.
         block = mem_alloc(prm_assembler_block);
         ASSERT_NE(block, 0);
-        record = prm_record(block);
+        record = prm_record_in(block);
         auto image = record.image();
         std::fill(image.begin(), image.end(), 0);
         const std::pair<int, std::uint8_t> set[] = {{0, 0x07}, {2, 0x03}, {3, 0x07}, {4, 0x78}, {5, 0x0A},
