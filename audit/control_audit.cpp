@@ -8,6 +8,7 @@
 #include "assembler/byte_folding.h"
 #include "assembler/directory_creation.h"
 #include "assembler/directory_mark.h"
+#include "record/field_codec.h"
 #include "record/options_block.h"
 #include "record/text_fields.h"
 #include "support/dos.h"
@@ -460,21 +461,21 @@ private:
             }
             case cfgc_reading::line_port: {
                 const std::string_view written = line_value.substr(0, line_value.find_last_not_of(' ') + 1);
-                if (written.size() != 1 || written[0] < '1' || written[0] > '4') {
+                if (written.size() != 1 || written[0] < '1' || written[0] >= static_cast<char>('1' + field.read_limit)) {
                     finding_here(finding_kind::range, written);
                     found = true;
                 }
                 break;
             }
             case cfgc_reading::line_word:
-                found = check_number(line_value, 65535);
+                found = check_number(line_value, field_number_range(field).most);
                 break;
             case cfgc_reading::nocase_byte:
             case cfgc_reading::window_general_byte:
-                found = check_number(stripped(text_line_rest(after)), 255);
+                found = check_number(stripped(text_line_rest(after)), field_number_range(field).most);
                 break;
             case cfgc_reading::exact_byte:
-                found = check_number(text_line_rest(after + 1), 255);
+                found = check_number(text_line_rest(after + 1), field_number_range(field).most);
                 break;
             case cfgc_reading::exact_word:
                 found = check_number(text_line_rest(after + 1), field.read_limit);

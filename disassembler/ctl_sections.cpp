@@ -10,7 +10,7 @@
 
 namespace {
 
-using rows = std::span<const field_row>;
+using row_group = std::span<const field_row>;
 
 constexpr std::string_view port_setup_banner =
     "\r\n;;; ============"
@@ -207,9 +207,9 @@ constexpr std::string_view function_keys_banner =
     "\r\n;;;  Fn Keys "
     "\r\n;;; =========";
 
-constexpr rows port_setup_rows(port_setup_fields);
-constexpr rows modem_commands(modem_command_fields);
-constexpr rows modem_responses(modem_response_fields);
+constexpr row_group port_setup_rows(port_setup_fields);
+constexpr row_group modem_commands(modem_command_fields);
+constexpr row_group modem_responses(modem_response_fields);
 constexpr std::size_t connect_strings = 3;
 
 constexpr std::array<ctl_part, 4> port_setup_parts{{

@@ -11,6 +11,7 @@
 #include "inspector/field_values.h"
 #include "inspector/output_style.h"
 #include "inspector/record_source.h"
+#include "record/field_codec.h"
 #include "record/options_block.h"
 #include "record/window_record.h"
 #include "support/dos.h"
@@ -98,10 +99,10 @@ std::string message_of(const audit_finding& finding, const prm_record& record) {
             const std::string written = "\"" + finding.written + "\"";
             if (!finding.number) return written + " is not a number; KES.PRM gets " + stored;
             const bool word_field = field != nullptr && field->encoding == field_encoding::word;
-            const long long most = word_field ? 65535 : 255;
+            const long most = field != nullptr ? field_number_range(*field).most : 0xFF;
             if (*finding.number < 0 || *finding.number > most)
-                return written + std::string(" does not fit ") + (word_field ? "a word (0 to 65535)" : "a byte (0 to 255)") +
-                       "; KES.PRM gets " + stored;
+                return written + " does not fit " + (word_field ? "a word" : "a byte") + " (0 to " + std::to_string(most) +
+                       "); KES.PRM gets " + stored;
             if (field != nullptr && field->reading == cfgc_reading::window_general_byte)
                 return written + " leaves the built-in value (a window colour of 0 means no change); KES.PRM gets " + stored;
             return written + " is not stored as written; KES.PRM gets " + stored;

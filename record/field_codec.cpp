@@ -171,6 +171,10 @@ field_text format_field(const field_row& row, const prm_record& record) {
             value.assign(byte != 0 ? "on" : "off");
             break;
         case value_format::text: {
+            // A CR or LF would end the line and start another, which cfgc
+            // would read as a setting of its own: the text ends before it.
+            // (cfgc stores one only in an auto answer sub-string written
+            // with ^M or ^J; a record made elsewhere may hold one anywhere.)
             const std::string_view fetched = record.text(row.offset, fetch_count(row));
             const std::string_view line = fetched.substr(0, fetched.find_first_of(line_breaks));
             value.assign(line);

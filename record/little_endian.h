@@ -31,10 +31,14 @@ public:
     constexpr u16le_list() = default;
     constexpr u16le_list(std::initializer_list<std::uint16_t> words) {
         std::size_t at = 0;
-        for (const std::uint16_t word : words) set(at++, word);
+        for (const std::uint16_t word : words)
+            if (at < Words) set(at++, word);
     }
-    constexpr void set(std::size_t index, std::uint16_t word) { put_u16le(bytes_, 2 * index, word); }
-    constexpr std::uint16_t get(std::size_t index) const { return get_u16le(bytes_, 2 * index); }
+    // An index past the list stores nothing.
+    constexpr void set(std::size_t index, std::uint16_t word) {
+        if (index < Words) put_u16le(bytes_, 2 * index, word);
+    }
+    constexpr std::uint16_t get(std::size_t index) const { return index < Words ? get_u16le(bytes_, 2 * index) : 0; }
     static constexpr std::size_t size() { return Words; }
     std::span<const std::uint8_t> bytes() const { return bytes_; }
     const std::uint8_t* data() const { return bytes_.data(); }
