@@ -343,7 +343,7 @@ static_assert([] {
 
 }  // namespace
 
-constexpr std::string_view ctl_prologue =
+const std::string_view ctl_prologue =
     "\r\n;                         Kestrel & Utilities (Tm)"
     "\r\n;                              1.86"
     "\r\n;"
