@@ -149,8 +149,10 @@ inline constexpr std::uint16_t directory_kept_characters = 67;
 inline constexpr std::uint16_t directory_made_characters = 68;
 constexpr field_row directory_row(std::uint16_t offset, std::string_view cfgd_keyword, std::string_view cfgc_keyword) {
     field_row row = text_row(offset, 70, cfgd_keyword, cfgc_keyword);
-    if (!cfgc_keyword.empty()) row.reading = cfgc_reading::line_directory;
-    if (!cfgc_keyword.empty()) row.read_limit = directory_kept_characters;
+    if (!cfgc_keyword.empty()) {
+        row.reading = cfgc_reading::line_directory;
+        row.read_limit = directory_kept_characters;
+    }
     row.make_limit = directory_made_characters;
     return row;
 }
