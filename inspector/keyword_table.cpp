@@ -85,7 +85,7 @@ std::string sentence_of(const reading_words& row) {
 }
 
 std::string meaning_of(const format_words& row) {
-    const std::size_t most = row.format == value_format::escaped_text ? escaped_text{}.size() - 1 : field_text_capacity;
+    const std::size_t most = row.format == value_format::escaped_text ? escaped_text_capacity : field_text_capacity;
     return replaced(std::string(row.meaning), "{}", std::to_string(most));
 }
 

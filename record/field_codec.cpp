@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::size_t escaped_limit = escaped_text{}.size() - 1;  // 79 characters
 constexpr char caret = '^';
 constexpr std::uint8_t last_control_byte = 31;
 constexpr std::uint8_t caret_letter_offset = 64;
@@ -24,7 +23,7 @@ std::size_t fetch_count(const field_row& row) {
 std::size_t escape_into(std::string_view text, escaped_text& out) {
     std::size_t length = 0;
     for (const char c : text) {
-        if (length == escaped_limit) break;
+        if (length == escaped_text_capacity) break;
         const auto byte = static_cast<std::uint8_t>(c);
         if (byte == 0) break;
         if (byte > last_control_byte) {
@@ -32,7 +31,7 @@ std::size_t escape_into(std::string_view text, escaped_text& out) {
             continue;
         }
         out[length++] = caret;
-        if (length < escaped_limit) out[length++] = static_cast<char>(byte + caret_letter_offset);
+        if (length < escaped_text_capacity) out[length++] = static_cast<char>(byte + caret_letter_offset);
     }
     out[length] = '\0';
     return length;

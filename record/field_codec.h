@@ -36,13 +36,15 @@
 #include "record/field_row.h"
 #include "record/prm_record.h"
 
+// The characters cfgd takes of a text field at most, and writes of an
+// escaped text at most.
+inline constexpr std::size_t field_text_capacity = 129;
+inline constexpr std::size_t escaped_text_capacity = 79;
+
 // Bytes 1..31 become "^" and the byte + 64; the output stops after 79
 // characters, so a caret in the 79th place stands alone.
-using escaped_text = std::array<char, 80>;
+using escaped_text = std::array<char, escaped_text_capacity + 1>;
 escaped_text escape_carets(const char* text);
-
-// The characters cfgd takes of a text field at most.
-inline constexpr std::size_t field_text_capacity = 129;
 
 // A field's value as cfgd writes it.
 class field_text {

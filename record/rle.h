@@ -13,7 +13,7 @@
 #include "record/prm_record.h"
 
 inline constexpr std::uint8_t rle_marker = 0xFF;
-inline constexpr std::size_t rle_output_size = 2048;  // the packer's output buffer where the system packs
+inline constexpr std::size_t rle_output_size = 2048;  // the packer's output buffer (the caller's)
 inline constexpr std::size_t rle_work_size = 3072;    // the unpacker's work area
 inline constexpr std::size_t rle_longest_run = 255;   // a count is one byte
 
