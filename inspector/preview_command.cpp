@@ -132,6 +132,10 @@ int run_preview(const preview_options& options) {
         std::cerr << "cfgi preview: there is no terminal to draw on\n";
         return exit_trouble;
     }
+    if (!terminal_draws()) {
+        std::cerr << "cfgi preview: the terminal cannot address the cursor (TERM=dumb)\n";
+        return exit_trouble;
+    }
     const record_block copy(source->record().image());
     if (copy.block() == 0) {
         std::cerr << "cfgi preview: no DOS memory for the record\n";

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include "platform/dos_failure.h"
 #include "platform/dos_host.h"
 #include "platform/dos_paths.h"
+#include "platform/folder_lock.h"
 #include "platform/host_calls.h"
 #include "platform/host_state.h"
 #include "platform/scope_guard.h"
@@ -29,17 +32,21 @@ constexpr std::uint16_t attributes_not_a_file = 0x18;  // volume label, director
 constexpr std::uint16_t first_file_handle = 5;        // 1, 2: standard output and error
 
 struct handle_entry {
-    bool open;
-    int fd;
-    std::uint8_t access;
-    bool standard;     // one of the process's own descriptors 1 and 2: never closed
-    std::string path;  // host path, also the name fault rules match
-    // A staged file: `path` is the temporary file that replaces `target`.
-    bool staged;
-    std::string target;
-    bool target_existed;
-    mode_t target_mode;
-    bool read_only;  // the new file gets the read-only attribute
+    bool open = false;
+    int fd = -1;
+    std::uint8_t access = 0;
+    bool standard = false;  // one of the process's own descriptors 1 and 2: never closed
+    std::string path{};     // host path, also the name fault rules match
+    // A staged file: `path` is the temporary file that replaces `target`
+    // (the file itself: a link at the name the program gave is followed).
+    bool staged = false;
+    std::string target{};
+    bool target_existed = false;
+    mode_t target_mode = 0;
+    uid_t target_owner = 0;
+    gid_t target_group = 0;
+    bool read_only = false;      // the new file gets the read-only attribute
+    std::string locked_folder{};  // the folder of the name given, locked while the file is staged
     int terminal = -1;  // standard output or error: 1 when it is the terminal (-1: not asked yet)
 };
 
@@ -50,6 +57,11 @@ std::array<handle_entry, 20> handles{};
 // Read by the end of the run, also inside a signal handler.
 volatile std::sig_atomic_t terminal_mid_line = 0;
 volatile std::sig_atomic_t terminal_mid_line_fd = -1;
+// The bytes of that unfinished line (a prompt, while the program waits for
+// its answer), to be shown again after a stop; empty when they did not fit.
+std::array<std::uint8_t, 160> terminal_line{};
+std::size_t terminal_line_length = 0;
+bool terminal_line_kept = true;
 unsigned staged_serial = 0;
 
 bool read_only_file(const struct stat& info) { return (info.st_mode & 0222) == 0; }
@@ -68,7 +80,7 @@ std::uint16_t free_handle() {
 }
 
 std::uint16_t take_handle(std::uint16_t handle, int fd, std::uint8_t access, const std::string& path) {
-    handles[handle] = handle_entry{true, fd, access, false, path, false, {}, false, 0, false, -1};
+    handles[handle] = handle_entry{.open = true, .fd = fd, .access = access, .path = path};
     return handle;
 }
 
@@ -97,10 +109,21 @@ dos_result<int> open_regular(const std::string& host, int flags, mode_t mode) {
 
 bool regular_or_missing(const resolved_path& found) { return !found.exists || S_ISREG(found.info.st_mode); }
 
-void release(handle_entry& entry) { entry = handle_entry{}; }
+std::string folder_of(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string name_of(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+void release(handle_entry& entry) {
+    if (entry.staged && !entry.locked_folder.empty()) unlock_folder(entry.locked_folder);
+    entry = handle_entry{};
+}
 
 struct creation {
-    resolved_path target;
+    resolved_path target;  // `host` is the file itself, links followed
+    std::string folder;    // the folder of the name as the program gave it
     std::uint16_t handle;  // the free handle the new file will get
 };
 
@@ -119,15 +142,13 @@ dos_result<creation> prepare_creation(const char* path, std::uint16_t attributes
     }
     std::uint16_t handle = free_handle();
     if (handle == 0) return {{}, dos_fail(dos_code::too_many_open_files)};
-    return {{std::move(target.value), handle}, dos_code::success};
+    auto file = host_link_target(found.host);
+    if (file.error) return {{}, file.error};
+    creation made{std::move(target.value), {}, handle};
+    made.folder = folder_of(made.target.host);
+    made.target.host = std::move(file.value);
+    return {std::move(made), dos_code::success};
 }
-
-std::string folder_of(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string name_of(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // The temporary file of a staged output: ".NAME.PID-N.tmp" beside the
 // target, so that the rename stays on one file system and the name tells
@@ -174,6 +195,33 @@ void remove_abandoned_temporaries(const std::string& folder, const std::string& 
         }
     }
     for (const std::string& entry : abandoned) host_unlink(host_join(folder, entry).c_str());
+}
+
+// Gives the new file of a staged entry the old file's owner and group, where
+// the process may (root may; an owner may give one of its own groups);
+// where it may not, the new file stays the process's. False with errno set
+// when the host fails otherwise.
+bool keep_owner(const handle_entry& entry) {
+    const char* const name = entry.target.c_str();
+    if (host_fchown(entry.fd, entry.target_owner, entry.target_group, name) == 0) return true;
+    if (errno != EPERM) return false;
+    return host_fchown(entry.fd, static_cast<uid_t>(-1), entry.target_group, name) == 0 || errno == EPERM;
+}
+
+// Follows what went to the terminal: the bytes after its last line feed.
+void keep_terminal_line(std::span<const std::uint8_t> written) {
+    const auto line_feed = std::find(written.rbegin(), written.rend(), '\n');
+    if (line_feed != written.rend()) {
+        written = written.last(static_cast<std::size_t>(line_feed - written.rbegin()));
+        terminal_line_length = 0;
+        terminal_line_kept = true;
+    }
+    if (written.size() > terminal_line.size() - terminal_line_length) {
+        terminal_line_kept = false;
+        return;
+    }
+    std::copy(written.begin(), written.end(), terminal_line.begin() + static_cast<std::ptrdiff_t>(terminal_line_length));
+    terminal_line_length += written.size();
 }
 
 // Removes a staged file's temporary file without recording anything.
@@ -272,9 +320,21 @@ dos_result<std::uint16_t> dos_write(std::uint16_t handle, std::span<const std::u
         if (entry->terminal == 1) {
             terminal_mid_line = buffer[total - 1] != '\n';
             terminal_mid_line_fd = entry->fd;
+            keep_terminal_line(buffer.first(total));
         }
     }
     return {static_cast<std::uint16_t>(total), dos_code::success};
+}
+
+void host_files_show_terminal_line_again() {
+    if (!terminal_mid_line || terminal_mid_line_fd < 0 || !terminal_line_kept || terminal_line_length == 0) return;
+    std::string again = "\r";
+    again.append(terminal_line.begin(), terminal_line.begin() + static_cast<std::ptrdiff_t>(terminal_line_length));
+    for (std::size_t at = 0; at < again.size();) {
+        const ssize_t count = host_write(terminal_mid_line_fd, again.data() + at, again.size() - at, nullptr);
+        if (count <= 0) return;  // not shown: the program goes on as if it were
+        at += static_cast<std::size_t>(count);
+    }
 }
 
 bool dos_terminal_mid_line() { return terminal_mid_line != 0; }
@@ -310,6 +370,8 @@ dos_result<std::uint16_t> dos_create_staged(const char* path, std::uint16_t attr
     const std::string& host = target.host;
     std::string folder = folder_of(host);
     std::string name = name_of(host);
+    lock_folder(prepared.value.folder);
+    scope_guard unlock_unless_staged([&] { unlock_folder(prepared.value.folder); });
     remove_abandoned_temporaries(folder, name);
     std::string temporary;
     int fd = -1;
@@ -319,16 +381,28 @@ dos_result<std::uint16_t> dos_create_staged(const char* path, std::uint16_t attr
             fd = host_open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666, host.c_str());
             if (fd >= 0 || errno != EEXIST) break;
         }
+        if (fd < 0 && errno == ENOENT) errno = ENOTDIR;  // the folder a link leads into is not there
+        // DOS would write the file in place; here the folder must take the
+        // new file beside it, and it is the folder that refuses: it is named.
+        if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+            const int error = errno;
+            host_say(name + ": the folder " + folder + " cannot be written to (" + std::strerror(error) + ")\n");
+            errno = error;
+        }
         return fd >= 0;
     });
     if (code) return {0, code};
+    unlock_unless_staged.release();
     take_handle(handle, fd, access_both, temporary);
     handle_entry& entry = handles[handle];
     entry.staged = true;
     entry.target = host;
     entry.target_existed = target.exists;
     entry.target_mode = target.info.st_mode & 07777;
+    entry.target_owner = target.info.st_uid;
+    entry.target_group = target.info.st_gid;
     entry.read_only = (attributes & attribute_read_only) != 0;
+    entry.locked_folder = prepared.value.folder;
     return {handle, dos_code::success};
 }
 
@@ -347,6 +421,11 @@ dos_status dos_commit(std::uint16_t handle) {
     }
     // The bytes are on the disk before the name points at them.
     if (host_fsync(entry->fd, target) != 0) return host_failed_once(host_op::write);
+    // Owner and group first: a change of owner clears the set-id bits.
+    if (entry->target_existed) {
+        auto code = host_attempt(host_op::other, [&] { return keep_owner(*entry); });
+        if (code) return code;
+    }
     mode_t mode = entry->read_only ? 0444 : entry->target_mode;
     if (entry->target_existed || entry->read_only) {
         auto code = host_attempt(host_op::other, [&] { return host_fchmod(entry->fd, mode, target) == 0; });
@@ -418,12 +497,15 @@ void host_files_reset() {
             release(entry);
         }
     }
+    folder_locks_reset();
     // Standard output and error. Handle 0 is never an open file of the layer
     // (the keyboard is read through the BIOS), and DOS's AUX and PRN (3, 4)
     // are not there.
     for (std::uint16_t h = 1; h < 3; ++h) {
-        handles[h] = handle_entry{true, h, access_both, true, {}, false, {}, false, 0, false, -1};
+        handles[h] = handle_entry{.open = true, .fd = h, .access = access_both, .standard = true};
     }
     terminal_mid_line = 0;
     terminal_mid_line_fd = -1;
+    terminal_line_length = 0;
+    terminal_line_kept = true;
 }

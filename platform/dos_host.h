@@ -28,7 +28,7 @@ using dos_status = std::uint8_t;  // DOS extended error code of a call without a
 // Creates the file, or truncates an existing one; a new file gets the name
 // in upper case. Attribute bit 0 makes the new file read-only. Code 5 when
 // the file is read-only or no regular file; code 3 for a name DOS does not
-// allow (a control character or one of " * + , ; < = > ? [ ] |).
+// allow (a control character or one of " * + , : ; < = > ? [ ] |).
 dos_result<std::uint16_t> dos_create(const char* path, std::uint16_t attributes);
 // Access mode in the low three bits: 0 read, 1 write, 2 read/write (else 12);
 // the sharing bits are accepted and ignored. Code 5 for write access to a
@@ -67,15 +67,19 @@ std::string dos_host_name(const char* path);
 // --- staged replacement of an output file
 
 // Like dos_create, but the bytes go to a temporary file in the target's
-// folder; the target is not touched before dos_commit. Code 5 when the target
-// is read-only or no regular file, 3 for a name DOS does not allow. The
+// folder; the target is not touched before dos_commit. A symbolic link at
+// the name is followed: the target is the file it leads to (made, when a
+// dangling link names it), and the link stays. Code 5 when the target is
+// read-only or no regular file, 3 for a name DOS does not allow. The
 // temporary file's name holds the process id; temporary files of the same
 // target that a process now gone left behind (a run that was killed) are
-// removed first.
+// removed first. From the first staged file in a folder to the last commit
+// or abandon there, the process holds the folder's lock (folder_lock.h).
 dos_result<std::uint16_t> dos_create_staged(const char* path, std::uint16_t attributes);
-// Closes the staged file and puts it in place of the target in one step
-// (keeping the old target's permission bits). On failure the temporary file
-// is removed and the target stays as it was.
+// Closes the staged file and puts it in place of the target in one step,
+// keeping the old target's permission bits, and its owner and group where
+// the process may give them. On failure the temporary file is removed and
+// the target stays as it was.
 dos_status dos_commit(std::uint16_t handle);
 // Closes and removes a staged file; records nothing.
 void dos_abandon(std::uint16_t handle);

@@ -1,5 +1,6 @@
 #include "platform/dos_paths.h"
 
+#include <array>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -69,7 +70,7 @@ struct path_name {
 }  // namespace
 
 bool dos_name_allowed(std::string_view name) {
-    constexpr std::string_view refused = "\"*+,;<=>?[]|";
+    constexpr std::string_view refused = "\"*+,:;<=>?[]|";
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 0x20 || refused.find(c) != std::string_view::npos) return false;
     }
@@ -80,6 +81,29 @@ std::string dos_upper(std::string_view name) {
     std::string upper(name);
     for (char& c : upper) c = ascii_upper(c);
     return upper;
+}
+
+dos_result<std::string> host_link_target(const std::string& host) {
+    constexpr int hops_most = 40;
+    std::string path = host;
+    std::array<char, PATH_MAX> leads_to{};
+    for (int hop = 0; hop < hops_most; ++hop) {
+        const ssize_t length = host_readlink(path.c_str(), leads_to.data(), leads_to.size());
+        if (length < 0) {
+            // No link (EINVAL), or nothing there yet: this is the file.
+            if (errno == EINVAL || errno == ENOENT || errno == ENOTDIR) return {path, dos_code::success};
+            return {{}, dos_fail(dos_error_from_errno(errno, host_op::other).code)};
+        }
+        if (length == 0 || static_cast<std::size_t>(length) == leads_to.size()) break;
+        const std::string_view link(leads_to.data(), static_cast<std::size_t>(length));
+        if (link.front() == '/') {
+            path = link;
+        } else {
+            path.resize(path.find_last_of('/') + 1);  // the folder the link lies in
+            path += link;
+        }
+    }
+    return {{}, dos_fail(dos_code::path_not_found)};
 }
 
 std::string host_join(const std::string& folder, std::string_view name) {

@@ -31,9 +31,15 @@ dos_result<resolved_path> resolve_dos_path(const char* path);
 dos_result<std::string> find_host_name(const std::string& folder, std::string_view name);
 
 // Whether DOS lets a new file or directory take this name: no control
-// character and none of " * + , ; < = > ? [ ] |. Its length is not checked:
+// character and none of " * + , : ; < = > ? [ ] |. Its length is not checked:
 // names longer than 8 + 3 characters are a convenience of this host.
 bool dos_name_allowed(std::string_view name);
+
+// The file a host path stands for: a symbolic link there is followed, link
+// by link (as the host would, 40 at the most), to the path it leads to,
+// which need not exist: a dangling link names the file to be made. Code 3
+// for a chain of links that does not end.
+dos_result<std::string> host_link_target(const std::string& host);
 
 // `name` with ASCII letters in upper case, as DOS stores names.
 std::string dos_upper(std::string_view name);

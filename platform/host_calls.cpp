@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -19,7 +20,7 @@ constexpr std::array<const char*, host_service_count> service_names = {
     "open",  "close",  "read",   "write",  "lseek",   "stat",    "fstat",    "mkdir",
     "rename", "unlink", "fsync", "fchmod", "opendir", "readdir", "closedir",
     "realpath", "getcwd", "isatty", "tcgetattr", "tcsetattr", "poll", "ioctl",
-    "fcntl", "kill",
+    "fcntl", "kill", "readlink", "fchown", "flock",
 };
 
 const host_call_table host_defaults = {
@@ -47,6 +48,9 @@ const host_call_table host_defaults = {
     [](int fd, unsigned long request, void* argument) { return ::ioctl(fd, request, argument); },
     [](int fd, int command, int argument) { return ::fcntl(fd, command, argument); },
     ::kill,
+    ::readlink,
+    ::fchown,
+    ::flock,
 };
 
 // True when a failed call must fail with `error` because a fault rule says so.
@@ -54,6 +58,19 @@ bool injected(host_service service, const char* file) {
     int error = host_fault_check(service, file);
     if (error == 0) return false;
     errno = error;
+    return true;
+}
+
+// For a read or a write: true when it must fail (errno set); a rule that
+// shortens it halves `count` instead (rounded up: one byte stays one).
+bool injected_or_shortened(host_service service, const char* file, std::size_t& count) {
+    const int fault = host_fault_check(service, file);
+    if (fault == host_fault_short) {
+        count -= count / 2;
+        return false;
+    }
+    if (fault == 0) return false;
+    errno = fault;
     return true;
 }
 
@@ -104,12 +121,12 @@ int host_close(int fd, const char* file) {
 }
 
 ssize_t host_read(int fd, void* buffer, std::size_t count, const char* file) {
-    if (injected(host_service::read, file)) return -1;
+    if (injected_or_shortened(host_service::read, file, count)) return -1;
     return retry_interrupted([&] { return host_calls.read(fd, buffer, count); });
 }
 
 ssize_t host_write(int fd, const void* buffer, std::size_t count, const char* file) {
-    if (injected(host_service::write, file)) return -1;
+    if (injected_or_shortened(host_service::write, file, count)) return -1;
     return retry_interrupted([&] { return host_calls.write(fd, buffer, count); });
 }
 
@@ -219,4 +236,19 @@ int host_fcntl(int fd, int command, int argument, const char* file) {
 int host_kill(pid_t process, int signal_number) {
     if (injected(host_service::kill, nullptr)) return -1;
     return host_calls.kill(process, signal_number);
+}
+
+ssize_t host_readlink(const char* path, char* buffer, std::size_t size) {
+    if (injected(host_service::readlink, path)) return -1;
+    return host_calls.readlink(path, buffer, size);
+}
+
+int host_fchown(int fd, uid_t owner, gid_t group, const char* file) {
+    if (injected(host_service::fchown, file)) return -1;
+    return retry_interrupted([&] { return host_calls.fchown(fd, owner, group); });
+}
+
+int host_flock(int fd, int operation, const char* file) {
+    if (injected(host_service::flock, file)) return -1;
+    return retry_interrupted([&] { return host_calls.flock(fd, operation); });
 }

@@ -27,8 +27,9 @@ enum class host_service : unsigned char {
     open, close, read, write, lseek, stat, fstat, mkdir, rename, unlink,
     fsync, fchmod, opendir, readdir, closedir,
     realpath, getcwd, isatty, tcgetattr, tcsetattr, poll, ioctl, fcntl, kill,
+    readlink, fchown, flock,
 };
-inline constexpr std::size_t host_service_count = 24;
+inline constexpr std::size_t host_service_count = 27;
 
 // Name of a service ("open", "write", ...); nullptr for an invalid value.
 const char* host_service_name(host_service service);
@@ -60,6 +61,9 @@ struct host_call_table {
     int (*ioctl)(int fd, unsigned long request, void* argument);
     int (*fcntl)(int fd, int command, int argument);
     int (*kill)(pid_t process, int signal_number);
+    ssize_t (*readlink)(const char* path, char* buffer, std::size_t size);
+    int (*fchown)(int fd, uid_t owner, gid_t group);
+    int (*flock)(int fd, int operation);
 };
 
 // The entries in use. Tests may replace any entry; host_calls_restore puts
@@ -102,6 +106,12 @@ int host_ioctl(int fd, unsigned long request, void* argument, const char* file);
 int host_fcntl(int fd, int command, int argument, const char* file);
 // kill(process, 0) asks whether a process is there: ESRCH when it is gone.
 int host_kill(pid_t process, int signal_number);
+// EINVAL when `path` is no symbolic link.
+ssize_t host_readlink(const char* path, char* buffer, std::size_t size);
+int host_fchown(int fd, uid_t owner, gid_t group, const char* file);
+// A lock that must be waited for is waited for, signals or not; matched on
+// `file`, the folder locked.
+int host_flock(int fd, int operation, const char* file);
 
 // The names fault rules use for the descriptors that stand for devices.
 inline constexpr const char* host_input_name = "CON";          // standard input

@@ -69,6 +69,10 @@ bool parse_number(std::string_view text, unsigned& value) {
 }
 
 bool parse_errno(std::string_view text, int& value) {
+    if (text == "short") {
+        value = host_fault_short;
+        return true;
+    }
     for (const auto& entry : errno_names) {
         if (text == entry.name) {
             value = entry.value;
@@ -80,6 +84,9 @@ bool parse_errno(std::string_view text, int& value) {
     value = static_cast<int>(number);
     return true;
 }
+
+// The services a rule may shorten instead of failing.
+bool shortens(host_service service) { return service == host_service::read || service == host_service::write; }
 
 struct parsed_rule {
     host_service service;
@@ -109,7 +116,8 @@ bool parse_rule(std::string_view text, parsed_rule& rule) {
         }
         if (!parse_number(count, rule.nth) || rule.nth == 0) return false;
     }
-    return host_service_of(head, rule.service) && rule.file.size() < 64;
+    return host_service_of(head, rule.service) && rule.file.size() < 64 &&
+           (rule.error != host_fault_short || shortens(rule.service));
 }
 
 }  // namespace
@@ -117,6 +125,7 @@ bool parse_rule(std::string_view text, parsed_rule& rule) {
 bool host_fault_add(host_service service, const char* file, unsigned nth, int error, fault_span span) {
     std::string_view name = file ? std::string_view(file) : std::string_view();
     if (nth == 0 || error == 0 || name.size() >= 64 || !host_service_name(service)) return false;
+    if (error == host_fault_short && !shortens(service)) return false;
     for (auto& rule : rules) {
         if (rule.active) continue;
         rule = fault_rule{true, service, {}, nth, 0, error, span, 0};

@@ -17,13 +17,16 @@
 //   service  a name of host_calls.h: open close read write lseek stat fstat
 //            mkdir rename unlink fsync fchmod opendir readdir closedir
 //            realpath getcwd isatty tcgetattr tcsetattr poll ioctl fcntl
-//            kill
+//            kill readlink fchown flock
 //   #N       the Nth matching call fails (counted from 1; default 1)
 //   +        ... and every matching call after it
 //   FILE     only calls about this file count (e.g. KES.PRM); standard
 //            input is CON, the controlling terminal TTY
 //   ERRNO    a name such as EIO, ENOSPC, EACCES, EROFS, ENOMEDIUM, ESRCH, or a
-//            number
+//            number; or, for read and write only, "short": the call
+//            succeeds but moves only half the bytes asked for (rounded up,
+//            so a call of one byte is whole), as a pipe, a terminal or a
+//            signal may make it, and the caller must ask again for the rest
 //
 //   KES_FAULT=write:KES_DEF.KBD:EIO        first write of KES_DEF.KBD: EIO
 //   KES_FAULT=write:KES.PRM:ENOSPC         the disk is full for KES.PRM
@@ -31,6 +34,7 @@
 //   KES_FAULT=mkdir#1+:EROFS;rename:X:EIO  several rules
 //   KES_FAULT=write#1+:TTY:EIO             nothing reaches the terminal
 //   KES_FAULT=read:CON:EIO                 the keyboard cannot be read
+//   KES_FAULT=write#1+:KES.PRM:short       every write of KES.PRM moves half
 //
 // What a failure means where no DOS call reports it:
 //   - A write to the terminal that fails draws nothing of that output; the
@@ -65,12 +69,17 @@
 
 #include "platform/host_calls.h"
 
+// What host_fault_check returns for a rule that shortens a read or a write
+// instead of failing it.
+inline constexpr int host_fault_short = -1;
+
 #ifdef KES_FAULT_INJECTION
 
 enum class fault_span : unsigned char { once, from_then_on };
 
 // Adds a rule; `file` may be nullptr or empty for any file, `nth` counts from
-// 1. False when the table of rules is full or an argument is invalid.
+// 1; `error` is an errno, or host_fault_short for read and write. False when
+// the table of rules is full or an argument is invalid.
 bool host_fault_add(host_service service, const char* file, unsigned nth, int error, fault_span span);
 // Adds the rules of a KES_FAULT text. False (and no rule added) on a syntax
 // error or an unknown name.
@@ -87,7 +96,8 @@ unsigned host_fault_calls(host_service service);
 // host straight through the table, uncounted. False when it fails.
 bool host_fault_write_counts(const char* path);
 
-// Used by the wrappers: the errno the call must fail with, or 0.
+// Used by the wrappers: the errno the call must fail with, host_fault_short,
+// or 0.
 int host_fault_check(host_service service, const char* file);
 
 #else

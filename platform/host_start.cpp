@@ -18,6 +18,7 @@
 #include "platform/host_faults.h"
 #include "platform/host_state.h"
 #include "platform/terminal.h"
+#include "platform/visible_escapes.h"
 
 host_system_state host_system{};
 
@@ -66,12 +67,13 @@ void keep_standard_descriptors() {
     }
 }
 
-// A drive variable that is set must name a folder. An empty one, or one that
-// names no folder, would put the drive where the user did not mean it (an
-// empty value would even leave C: on the host root): each is said on
-// standard error, naming the variable, and the program ends before it
-// starts. A folder the host cannot look at for another reason (permission,
-// an input/output error) is left to the calls that use it.
+// A drive variable that is set must name a folder. An empty one, one that
+// names no folder, or a path longer than the host allows, would put the
+// drive where the user did not mean it (an empty value would even leave C:
+// on the host root): each is said on standard error, naming the variable,
+// and the program ends before it starts. A folder the host cannot look at
+// for another reason (permission, an input/output error) is left to the
+// calls that use it.
 bool drive_variables_usable(const host_config& config, const std::array<bool, 26>& set) {
     bool usable = true;
     for (std::size_t i = 0; i < config.drives.size(); ++i) {
@@ -83,9 +85,11 @@ bool drive_variables_usable(const host_config& config, const std::array<bool, 26
         struct stat info {};
         if (folder.empty()) {
             problem = variable + " is set but empty";
-        } else if (host_stat(folder.c_str(), &info) == 0 ? !S_ISDIR(info.st_mode)
-                                                            : errno == ENOENT || errno == ENOTDIR ||
-                                                                  errno == ELOOP || errno == ENAMETOOLONG) {
+        } else if (host_stat(folder.c_str(), &info) == 0) {
+            if (!S_ISDIR(info.st_mode)) problem = variable + "=" + folder + " names no folder";
+        } else if (errno == ENAMETOOLONG) {
+            problem = variable + "=" + folder + " is a path too long for this system";
+        } else if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) {
             problem = variable + "=" + folder + " names no folder";
         }
         if (problem.empty()) continue;
@@ -115,7 +119,11 @@ void write_call_counts() {
 }  // namespace
 
 void host_say(const std::string& text) {
-    const std::string line = host_system.program_name.empty() ? text : host_system.program_name + ": " + text;
+    // What the line tells may come from outside (a folder's name): shown
+    // escaped, it stays one line and cannot act on a terminal.
+    const std::string_view told = std::string_view(text).substr(0, text.ends_with('\n') ? text.size() - 1 : text.size());
+    std::string line = visible_escapes(told) + "\n";
+    if (!host_system.program_name.empty()) line = visible_escapes(host_system.program_name) + ": " + line;
     host_write(STDERR_FILENO, line.data(), line.size(), nullptr);
 }
 

@@ -18,7 +18,8 @@ struct host_system_state {
     std::string program_name;  // as the host started it, without folder; for messages on standard error
 };
 // Says `text` (one line, with its line end) on standard error, after the
-// program's name and ": ". For what goes wrong on the host side of the layer,
+// program's name and ": ", with every byte a terminal acts on escaped
+// (visible_escapes.h). For what goes wrong on the host side of the layer,
 // where no DOS call reports it.
 void host_say(const std::string& text);
 extern host_system_state host_system;
@@ -40,5 +41,9 @@ void host_files_unlink_staged_now();  // the same, safe in a signal handler that
 // line: a line end there, so that the shell's prompt starts a line of its
 // own. Safe in a signal handler.
 void host_files_end_terminal_line_now();
+// After a stop: the line the program's output on the terminal left
+// unfinished (its prompt) is written again from its start, so that the
+// question it waits for an answer to is on the screen again.
+void host_files_show_terminal_line_again();
 void host_memory_reset();  // empty arena, first-fit strategy
 void host_system_reset();  // extended error, critical-error handler

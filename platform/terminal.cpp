@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/host_calls.h"
+#include "platform/host_state.h"
 #include "platform/scope_guard.h"
 #include "platform/signals.h"
 #include "platform/video_mirror.h"
@@ -35,6 +37,7 @@ volatile std::sig_atomic_t alternate_applied = 0;
 volatile std::sig_atomic_t screen_raw_wanted = 0;
 volatile std::sig_atomic_t screen_raw_applied = 0;
 volatile std::sig_atomic_t repaint_pending = 0;
+volatile std::sig_atomic_t prompt_pending = 0;
 
 int screen_fd = -2;  // -2: not opened yet
 bool screen_disabled = false;
@@ -148,6 +151,16 @@ int terminal_screen_fd() {
     return screen_fd;
 }
 
+bool terminal_draws() {
+    if (terminal_screen_fd() < 0) return false;
+    // The environment is read once: a program does not change its own TERM.
+    static const bool addresses_cursor = [] {
+        const char* const type = std::getenv("TERM");
+        return type == nullptr || std::string_view(type) != "dumb";
+    }();
+    return addresses_cursor;
+}
+
 // The screen changes: what was shown on the old one is no concern of the new.
 void terminal_screen_disable() {
     screen_disabled = true;
@@ -223,7 +236,10 @@ void terminal_resume() {
     // Continued in the background (bg): the terminal is the foreground's.
     if (screen_fd >= 0 && !in_foreground(screen_fd)) return;
     if (quiet_wanted) apply_quiet(caller::signal_handler);
-    if (input_raw_wanted) apply_input_raw(caller::signal_handler);
+    if (input_raw_wanted) {
+        apply_input_raw(caller::signal_handler);
+        prompt_pending = 1;  // the program waits for a key: its question is shown again
+    }
     if (screen_raw_wanted) apply_screen_raw(caller::signal_handler);
     if (alternate_wanted) {
         apply_alternate(caller::signal_handler);
@@ -232,6 +248,10 @@ void terminal_resume() {
 }
 
 void terminal_service() {
+    if (prompt_pending) {
+        prompt_pending = 0;
+        host_files_show_terminal_line_again();
+    }
     if (!repaint_pending) return;
     repaint_pending = 0;
     video_mirror_repaint();

@@ -20,6 +20,10 @@ void terminal_raw_leave();
 // The controlling terminal, opened once; -1 when the program has none or
 // drawing on it is switched off.
 int terminal_screen_fd();
+// Whether the screen can be drawn on: there is a controlling terminal, and
+// it can address the cursor (TERM is not "dumb"). A terminal that cannot
+// still reads keys and shows plain lines.
+bool terminal_draws();
 // Switches drawing on the controlling terminal off (in-process tests read
 // the video buffer instead).
 void terminal_screen_disable();
@@ -46,6 +50,7 @@ void terminal_restore();
 // to the terminal meanwhile; the screen is drawn again whole by
 // terminal_service.
 void terminal_resume();
-// Does what a signal left for the program's own flow (drawing the screen
-// again after a stop); called by the waits and the video writes.
+// Does what a signal left for the program's own flow (after a stop: the
+// screen drawn again, and the question of a program that waits for a key
+// shown again); called by the waits and the video writes.
 void terminal_service();

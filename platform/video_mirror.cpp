@@ -125,12 +125,15 @@ void draw(int fd, std::uint32_t first, std::uint32_t end) {
     terminal_screen_write(out.data(), out.size());
 }
 
+// The terminal the mirror draws on; -1 when there is none it can draw on.
+int drawing_fd() { return terminal_draws() ? terminal_screen_fd() : -1; }
+
 }  // namespace
 
-bool video_shown() { return terminal_screen_fd() >= 0; }
+bool video_shown() { return drawing_fd() >= 0; }
 
 void video_mirror_prepare() {
-    if (have_baseline || terminal_screen_fd() < 0) return;
+    if (have_baseline || drawing_fd() < 0) return;
     const std::span<const std::uint8_t> memory = video_memory();
     std::memcpy(baseline.data(), memory.data(), baseline.size());
     have_baseline = true;
@@ -150,7 +153,7 @@ void video_mirror_stored(std::uint32_t first, std::uint32_t count) {
 void video_mirror_settle() {
     const std::uint32_t first = dirty_first, end = dirty_end;
     dirty_first = dirty_end = 0;
-    const int fd = terminal_screen_fd();
+    const int fd = drawing_fd();
     if (!have_baseline || fd < 0) return;
     const page_view page = visible_page();
     const std::span<const std::uint8_t> memory = video_memory();
@@ -168,7 +171,7 @@ void video_mirror_settle() {
 }
 
 void video_mirror_cursor() {
-    const int fd = terminal_screen_fd();
+    const int fd = drawing_fd();
     if (fd < 0 || !terminal_alternate_active()) return;
     std::string out;
     append_cursor(out, size_of(fd));
@@ -176,14 +179,14 @@ void video_mirror_cursor() {
 }
 
 void video_mirror_repaint() {
-    const int fd = terminal_screen_fd();
+    const int fd = drawing_fd();
     if (fd < 0 || !terminal_alternate_active()) return;
     const page_view page = visible_page();
     draw(fd, page.first, page.first + page.bytes);
 }
 
 void video_mirror_rebase() {
-    if (terminal_screen_fd() < 0) return;
+    if (drawing_fd() < 0) return;
     terminal_alternate_leave();
     const std::span<const std::uint8_t> memory = video_memory();
     std::memcpy(baseline.data(), memory.data(), baseline.size());

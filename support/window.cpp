@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/video.h"
+#include "platform/visible_escapes.h"
 #include "support/screen.h"
 #include "support/window_parts.h"
 
@@ -135,15 +136,17 @@ void show_first_time(window_far_ref self) {
 bool window_seen() { return video_shown(); }
 
 void window_tell_unseen(const char* title, const char* first_text, const char* second_text) {
-    std::string line = console_mid_line() ? "\r\n" : "";
-    if (title != nullptr && title[0] != '\0' && title[1] != '\0') line += title + 2;
-    line += ':';
+    std::string said;
+    if (title != nullptr && title[0] != '\0' && title[1] != '\0') said += title + 2;
+    said += ':';
     for (const char* text : {first_text, second_text}) {
         if (text == nullptr || text[0] == '\0') continue;
-        line += ' ';
-        line += text;
+        said += ' ';
+        said += text;
     }
-    line += "\r\n";
+    // The texts may name what a file gave (a directory of the control file):
+    // shown escaped, the line stays one line and the terminal's own.
+    const std::string line = (console_mid_line() ? "\r\n" : "") + visible_escapes(said) + "\r\n";
     file_write(line.data(), static_cast<std::uint16_t>(line.size()), standard_error);
 }
 

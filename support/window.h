@@ -59,7 +59,8 @@ extern window_sound_switch_ref window_sound_switch;
 bool window_seen();
 // For a window that nobody sees: what it says, as one line on standard
 // error: the title's text, ':', and each text that is not empty after a
-// blank ("DOS Error: Invalid Drive Z:\A"). `title` has the form of a window
+// blank, every byte a terminal acts on (and a backslash) shown as an escape
+// ("DOS Error: Invalid Drive Z:\\A"). `title` has the form of a window
 // title: a byte of frame characters, a byte not shown, then the text.
 void window_tell_unseen(const char* title, const char* first_text, const char* second_text);
 

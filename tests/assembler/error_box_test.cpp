@@ -236,13 +236,13 @@ TEST_F(error_box, UnseenTheBoxIsOneLineOnStandardErrorAndDoesNotWait) {
     ::dup2(file, 2);
     const std::uint64_t start = clock_us;
     last_dos_error = {15, dos_error_text_of(15)};
-    dos_error_box(record, "Z:\\A");
+    dos_error_box(record, "Z:\\A\x1b[2K\r\n");  // a name from the control file, escaped on that line
     last_dos_error = {29, dos_error_text_of(29)};
     dos_error_box(record, "");
     ::dup2(saved, 2);
     ::close(saved);
     ::close(file);
-    EXPECT_EQ(kes_test::read_file(said), "DOS Error: Invalid Drive Z:\\A\r\nDOS Error: Write error\r\n");
+    EXPECT_EQ(kes_test::read_file(said), "DOS Error: Invalid Drive Z:\\\\A\\e[2K\\r\\n\r\nDOS Error: Write error\r\n");
     EXPECT_EQ(clock_us, start) << "nothing waited for";
     EXPECT_EQ(video_snapshot(), before);
     EXPECT_EQ(last_dos_error.code, 0);

@@ -15,6 +15,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -31,7 +32,8 @@ namespace kes_test {
 class terminal_process {
 public:
     // Starts `program` in `cwd`; the KES_* variables of the test's own
-    // environment are removed and `env` set, as run_program does.
+    // environment are removed and `env` set, as run_program does; TERM is
+    // xterm unless `env` sets it.
     terminal_process(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
                      const std::vector<std::pair<std::string, std::string>>& env = {}, bool output_on_terminal = false) {
         signal(SIGPIPE, SIG_IGN);
@@ -53,7 +55,12 @@ public:
 
         int out_pipe[2], err_pipe[2];
         if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-        std::vector<std::string> environment = child_environment(env);
+        // A terminal that addresses the cursor, whatever the tests run under,
+        // unless the test names one.
+        std::vector<std::pair<std::string, std::string>> settings = env;
+        if (std::none_of(env.begin(), env.end(), [](const auto& set) { return set.first == "TERM"; }))
+            settings.emplace_back("TERM", "xterm");
+        std::vector<std::string> environment = child_environment(settings);
 
         pid_ = fork();
         if (pid_ < 0) throw std::runtime_error("fork");

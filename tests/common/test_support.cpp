@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 extern char** environ;
 
@@ -81,7 +82,10 @@ std::set<std::string> listing(const std::string& folder) {
 std::vector<std::string> child_environment(const std::vector<std::pair<std::string, std::string>>& env) {
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) {
-        if (std::strncmp(*e, "KES_", 4) != 0) environment.emplace_back(*e);
+        const std::string_view entry(*e);
+        const std::string_view name = entry.substr(0, entry.find('='));
+        const bool replaced = std::any_of(env.begin(), env.end(), [&](const auto& set) { return set.first == name; });
+        if (!name.starts_with("KES_") && !replaced) environment.emplace_back(entry);
     }
     for (const auto& [name, value] : env) environment.push_back(name + "=" + value);
     return environment;

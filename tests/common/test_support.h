@@ -45,7 +45,7 @@ run_result run_program(const std::string& program, const std::vector<std::string
                        const std::string& input = "", double time_limit = 120);
 
 // The environment of a program the tests run: the test's own without any
-// KES_* variable, then `env` set.
+// KES_* variable, then `env` set (in place of the test's own of that name).
 std::vector<std::string> child_environment(const std::vector<std::pair<std::string, std::string>>& env);
 // In a forked child: changes to `cwd` and executes `program` with `args` in
 // `environment`; never returns (exit 126 or 127 when it cannot).

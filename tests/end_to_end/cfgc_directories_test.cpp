@@ -232,22 +232,25 @@ TEST_F(cfgc_directories, AParentThatRefusesNewDirectoriesIsPassedOverSilently) {
 }
 
 // Without a terminal the boxes cannot be seen: each says its text on
-// standard error instead, and the run does not wait for them.
+// standard error instead, and the run does not wait for them. The path
+// comes from the control file: on that line it is shown escaped (a
+// backslash doubled, ESC as \e), so that it cannot act on a terminal.
 TEST_F(cfgc_directories, AnUnmappedDriveIsReportedInTheBoxAndNothingIsMade) {
     cfgc("", {});
     const std::string no_box = box_record();
     const auto before = tree();
     const auto started = std::chrono::steady_clock::now();
     cfgc("", {"CAPTURES Q:\\CAP", "MAILIN Q:IN", "MAILOUT OUT", "SCRIPTS Z:\\A", "TERMKEY Z:\\A", "FONDIR Z:\\A",
-              "NODELIST Z:\\A", "DNLDDIR Z:\\A"});
+              "NODELIST Z:\\A", "DNLDDIR Z:\\A\x1b[31m\x9b" "2K"});
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "seven boxes nobody sees";
-    EXPECT_EQ(err, "DOS Error: Invalid Drive Z:\\A\r\n"      // FONDIR
-                   "DOS Error: Invalid Drive Q:\\CAP\r\n"    // CAPTURES
-                   "DOS Error: Invalid Drive Z:\\A\r\n"      // SCRIPTS
-                   "DOS Error: Invalid Drive Z:\\A\r\n"      // TERMKEY
-                   "DOS Error: Invalid Drive Z:\\A\r\n"      // DNLDDIR
-                   "DOS Error: Invalid Drive Z:\\A\r\n"      // NODELIST
-                   "DOS Error: Invalid Drive Q:IN\r\n");     // MAILIN
+    EXPECT_EQ(err, "DOS Error: Invalid Drive Z:\\\\A\r\n"             // FONDIR
+                   "DOS Error: Invalid Drive Q:\\\\CAP\r\n"           // CAPTURES
+                   "DOS Error: Invalid Drive Z:\\\\A\r\n"             // SCRIPTS
+                   "DOS Error: Invalid Drive Z:\\\\A\r\n"             // TERMKEY
+                   "DOS Error: Invalid Drive Z:\\\\A\\e[31m\\x9b2K\r\n"  // DNLDDIR
+                   "DOS Error: Invalid Drive Z:\\\\A\r\n"             // NODELIST
+                   "DOS Error: Invalid Drive Q:IN\r\n");            // MAILIN
+    expect_field(dnlddir, "Z:\\A\x1b[31m\x9b" "2K");
     expect_field(captures, "Q:\\CAP");
     expect_field(mailin, "Q:IN");
     expect_field(mailout, "C:\\OUT");
@@ -262,9 +265,11 @@ TEST_F(cfgc_directories, AnUnmappedDriveIsReportedInTheBoxAndNothingIsMade) {
 // as for any directory that cannot be made); long names are allowed.
 TEST_F(cfgc_directories, NamesDosRefusesAreNotMade) {
     const auto before = tree();
-    cfgc("KES", {"DNLDDIR CTL\x01\x02", "MAILIN W*?<>|\"", "MAILOUT C:\\OK\\A+B", "SCRIPTS C:\\LONGER-THAN-DOS"});
+    cfgc("KES", {"DNLDDIR CTL\x01\x02", "MAILIN W*?<>|\"", "MAILOUT C:\\OK\\A+B", "SCRIPTS C:\\LONGER-THAN-DOS",
+                 "NODELIST C:\\D:X\\S", "FONDIR C:\\OK\\E:"});
     expect_field(dnlddir, "C:\\KES\\CTL\x01\x02");
     expect_field(mailin, "C:\\KES\\W*?<>|\"");
+    expect_field(nodelist, "C:\\D:X\\S");
     auto expected = with_run_files(before, "c/KES");
     expected.insert({"c/KES", "c/OK", "c/LONGER-THAN-DOS"});
     EXPECT_EQ(tree(), expected);

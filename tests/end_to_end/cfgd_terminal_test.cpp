@@ -1,6 +1,7 @@
 // cfgd's prompt on a real terminal (a tmux pane): keys without a character
 // change nothing, nothing is echoed, "n" and Esc end without writing, "y"
-// and Enter write KES.CTL, and the terminal's modes are the same afterwards.
+// and Enter write KES.CTL, and the terminal's modes are the same afterwards;
+// stopped at the prompt (Ctrl-Z) and brought back (fg), cfgd asks again.
 // Skipped where tmux is not installed.
 #include <gtest/gtest.h>
 
@@ -31,10 +32,12 @@ struct cfgd_terminal : kes_test::tmux_drive_fixture {
     // A shell in a fresh pane notes the terminal's modes, runs cfgd, notes
     // the modes again and then prints cfgd's exit code where the cursor is:
     // cfgd ends its last line itself.
-    void start() {
-        const std::string shell = "stty -g > ../modes.before; KES_DRIVE_C='" + drive.path + "' '" +
-                                  kes_test::cfgd_path() +
-                                  "'; code=$?; stty -g > ../modes.after; printf 'exit=%s\\n' $code; sleep 60";
+    // `between` runs after cfgd stops or ends (and before the code is
+    // taken): "fg" brings a stopped cfgd back.
+    void start(const std::string& between = "") {
+        const std::string shell = "set -m; stty -g > ../modes.before; KES_DRIVE_C='" + drive.path + "' '" +
+                                  kes_test::cfgd_path() + "'; " + (between.empty() ? "" : between + "; ") +
+                                  "code=$?; stty -g > ../modes.after; printf 'exit=%s\\n' $code; sleep 60";
         pane.start(dir, shell);
         ASSERT_TRUE(wait_for("Continue? (Y/n)"));
         // The prompt is on the screen a moment before the program waits for
@@ -94,6 +97,20 @@ TEST_F(cfgd_terminal, EnterGoesOnAndALoneEscEnds) {
     command({"send-keys", "Escape"});
     ASSERT_TRUE(wait_for("exit=0"));
     EXPECT_FALSE(file_exists(dir + "/KES.CTL"));
+    expect_modes_restored();
+}
+
+// Ctrl-Z at the prompt stops cfgd and gives the terminal back to the shell;
+// fg brings cfgd back, which shows its question again on a line of its own
+// and still takes its answer.
+TEST_F(cfgd_terminal, AfterCtrlZAndFgTheQuestionIsShownAgain) {
+    start("echo; echo stopped; fg >/dev/null");
+    command({"send-keys", "C-z"});
+    ASSERT_TRUE(wait_for("stopped\n"));
+    EXPECT_TRUE(wait_for("Continue? (Y/n)\nstopped\nContinue? (Y/n)\n")) << "asked again:\n" << screen();
+    command({"send-keys", "y"});
+    ASSERT_TRUE(wait_for("exit=0"));
+    EXPECT_TRUE(file_exists(dir + "/KES.CTL"));
     expect_modes_restored();
 }
 

@@ -38,11 +38,19 @@ TEST(drive_variables, SetButNamingNoFolderStopsEveryProgramBeforeItStarts) {
         environment env;
         std::string said;
     };
+    // A path past the host's limit (4096 bytes, or a name of more than 255)
+    // is said as such, not as a folder that is not there.
+    const std::string too_long = drive.path + "/" + std::string(300, 'x');
     const setting settings[] = {
         {{{"KES_DRIVE_C", ""}}, "KES_DRIVE_C is set but empty"},
         {{{"KES_DRIVE_C", drive / "missing"}}, "KES_DRIVE_C=" + (drive / "missing") + " names no folder"},
         {{{"KES_DRIVE_C", drive.path}, {"KES_DRIVE_E", drive / "FILE"}}, "KES_DRIVE_E=" + (drive / "FILE")},
         {{{"KES_DRIVE_C", drive.path}, {"KES_DRIVE_Q", ""}}, "KES_DRIVE_Q is set but empty"},
+        {{{"KES_DRIVE_C", too_long}}, "KES_DRIVE_C=" + too_long + " is a path too long for this system"},
+        {{{"KES_DRIVE_C", drive.path + std::string(2100, '/') + std::string(2100, '.')}}, " is a path too long for this system"},
+        // The value is shown escaped: it cannot end the line or act on a terminal.
+        {{{"KES_DRIVE_C", drive / "mis\nsing\x1b[2K\x9b" "1A"}},
+         "KES_DRIVE_C=" + (drive / "mis\\nsing\\e[2K\\x9b1A") + " names no folder"},
     };
     for (const program& p : programs) {
         for (const setting& s : settings) {

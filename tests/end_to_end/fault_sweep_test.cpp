@@ -2,13 +2,17 @@
 // answered from a pipe, and of cfgd on a terminal of its own (its keyboard,
 // its screen and the critical-error prompt, which no pipe reaches). Each run
 // must end normally and in time, leave on disk either the old file untouched
-// or a complete new one, leave no temporary file behind (and remove the one
-// a killed run left), put the terminal back as it found it, report a
-// failure it reports with the DOS text of the injected error, and tell
-// every failure that changed what it wrote: on standard output, in the
-// error box (whose text goes to standard error without a terminal), or on
-// standard error. The last round of each sweep goes past the last call,
-// proved by the run's own counts of host calls.
+// or a complete new one (byte for byte the golden file of the inputs, which
+// the tests hold written from the record's layout and cfgd's texts), leave
+// no temporary file behind (and remove the one a killed run left), put the
+// terminal back as it found it, report a failure it reports with the DOS
+// text of the injected error, and tell every failure that changed what it
+// wrote: on standard output, in the error box (whose text goes to standard
+// error without a terminal), or on standard error. Reads and writes are
+// also made short, one at a time: the run must then give the result of a
+// run without a fault. Every rule must have found a call to act on; the last
+// round of each sweep goes past the last call, proved by the run's own
+// counts of host calls.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -25,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assembler/parse_golden.h"
 #include "common/terminal_process.h"
 #include "common/test_support.h"
 
@@ -33,11 +38,12 @@ namespace {
 using kes_test::run_program;
 using kes_test::temp_dir;
 
-constexpr std::size_t record_size = 43744;
+constexpr std::size_t record_size = kes_test::record_size;
+constexpr std::size_t key_table_at = 7954;
 constexpr std::size_t key_table_size = 11120;
-constexpr std::size_t signature_offset = 43584;
 constexpr double time_limit = 30;  // a round takes well under a second, also under the sanitizers
 
+// The control text of tests/golden/fault_sweep_record.txt.
 const std::string control_text =
     "; fault sweep\r\n"
     "Port 2\r\n"
@@ -87,24 +93,46 @@ std::string left_by_a_killed_run(sweep_run run) {
     return (run == sweep_run::cfgc ? ".KES.PRM." : ".KES.CTL.") + gone_process() + "-1.tmp";
 }
 
-// KES.PRM as cfgc assembles the control text, and KES.CTL as cfgd makes of
-// it: what cfgd reads, and what it writes when nothing fails.
-const std::string& assembled_record() {
+std::string text_of(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// What cfgc must write from the control text in C:\KES, from the golden
+// files: KES.PRM but for the logo and the banner text, which are ours (the
+// record tests check them by their properties), and KES_DEF.KBD whole.
+const std::vector<std::uint8_t>& golden_record() {
+    static const std::vector<std::uint8_t> record = [] {
+        std::vector<std::uint8_t> image = kes_test::empty_record();
+        kes_test::apply_golden(image, "fault_sweep_record.txt");
+        return image;
+    }();
+    return record;
+}
+const std::string& golden_key_table() {
+    static const std::string keys = text_of(golden_record()).substr(key_table_at, key_table_size);
+    return keys;
+}
+// Whether `record` is the golden record, its logo and banner text as they are.
+bool is_golden_record(const std::string& record) {
+    if (record.size() != record_size) return false;
+    std::vector<std::uint8_t> want = golden_record();
+    std::copy_n(record.begin() + kes_test::logo_at, kes_test::logo_area, want.begin() + kes_test::logo_at);
+    for (std::size_t at = kes_test::banner_at + 1; at < kes_test::banner_at + kes_test::banner_field && record[at] != 0; ++at)
+        want[at] = static_cast<std::uint8_t>(record[at]);
+    return record == text_of(want);
+}
+
+// What cfgd reads: the record of an empty control file assembled in C:\KES,
+// from the golden files (a zero logo, no banner text); and what it must
+// write of it, the golden control file of the defaults.
+const std::string& defaults_record() {
     static const std::string record = [] {
-        temp_dir drive;
-        kes_test::write_file(drive / "KES.CTL", control_text);
-        run_program(kes_test::cfgc_path(), {"KES"}, drive.path, {{"KES_DRIVE_C", drive.path}});
-        return kes_test::read_file(drive / "KES.PRM");
+        std::vector<std::uint8_t> image = kes_test::empty_record();
+        for (std::size_t n = 0; n < 9; ++n) kes_test::put_text(image, 19074 + 70 * n, "C:\\KES");
+        return text_of(image);
     }();
     return record;
 }
 const std::string& complete_control_file() {
-    static const std::string text = [] {
-        temp_dir drive;
-        kes_test::write_file(drive / "KES.PRM", assembled_record());
-        run_program(kes_test::cfgd_path(), {}, drive.path, {{"KES_DRIVE_C", drive.path}}, "y");
-        return kes_test::read_file(drive / "KES.CTL");
-    }();
+    static const std::string text = kes_test::read_file(kes_test::source_dir() + "/tests/golden/cfgd_defaults.ctl");
     return text;
 }
 
@@ -157,7 +185,7 @@ sweep_round run_round(sweep_run run, const std::string& rule) {
         round.err = result.err;
         outputs = {"KES.PRM", "KES_DEF.KBD"};
     } else {
-        kes_test::write_file(dir + "/KES.PRM", assembled_record());
+        kes_test::write_file(dir + "/KES.PRM", defaults_record());
         kes_test::write_file(dir + "/KES.CTL", old_control_file);
         if (run == sweep_run::cfgd) {
             const auto result = run_program(kes_test::cfgd_path(), {}, dir, env, "y", time_limit);
@@ -189,22 +217,21 @@ sweep_round run_round(sweep_run run, const std::string& rule) {
     return round;
 }
 
-// Whether each output is either the old file untouched or a complete new one.
-void expect_old_or_complete(sweep_run run, const sweep_round& round) {
+// Whether each output is the complete new file, byte for byte as the golden
+// files say, or (unless `complete_only`) the old file untouched.
+void expect_old_or_complete(sweep_run run, const sweep_round& round, bool complete_only = false) {
     if (run == sweep_run::cfgc) {
         const std::string& record = round.outputs.at("KES.PRM");
-        if (record != old_record) {
-            ASSERT_EQ(record.size(), record_size);
-            EXPECT_EQ(static_cast<unsigned char>(record[signature_offset]), 0xFB);
-        }
+        EXPECT_TRUE(is_golden_record(record) || (!complete_only && record == old_record))
+            << "KES.PRM of " << record.size() << " bytes is neither the old record nor the golden one";
         const std::string& keys = round.outputs.at("KES_DEF.KBD");
-        if (keys != old_key_table) {
-            EXPECT_EQ(keys.size(), key_table_size);
-        }
+        EXPECT_TRUE(keys == golden_key_table() || (!complete_only && keys == old_key_table))
+            << "KES_DEF.KBD of " << keys.size() << " bytes is neither the old table nor the golden one";
         return;
     }
     const std::string& text = round.outputs.at("KES.CTL");
-    EXPECT_TRUE(text == old_control_file || text == complete_control_file()) << "KES.CTL of " << text.size() << " bytes";
+    EXPECT_TRUE(text == complete_control_file() || (!complete_only && text == old_control_file))
+        << "KES.CTL of " << text.size() << " bytes is neither the old file nor the golden one";
 }
 
 // The DOS texts a failure can be reported with: those of the codes that host
@@ -308,11 +335,15 @@ class fault_sweep : public ::testing::TestWithParam<sweep_case> {};
 
 TEST_P(fault_sweep, EveryFailureEndsCleanlyAndIsTold) {
     const sweep_case param = GetParam();
+    const bool shortened = std::string_view(param.error) == "short";
     const sweep_round clean = run_round(param.run, "");
     ASSERT_EQ(clean.exit_code, 0) << clean.out << clean.err;
     ASSERT_FALSE(clean.timed_out);
     ASSERT_TRUE(clean.left_behind.empty()) << clean.left_behind.front();
     EXPECT_FALSE(clean.killed_runs_file_left);
+    // Without a fault of its own (the terminal's run has one, which keeps
+    // the old KES.CTL), a run writes the golden files.
+    if (param.run != sweep_run::cfgd_on_terminal) expect_old_or_complete(param.run, clean, true);
     ASSERT_TRUE(clean.counts.contains(param.service)) << "no count for " << param.service;
     const said clean_said = said_in(clean);
     // Only the terminal's run has a failure of its own: its critical error.
@@ -335,6 +366,12 @@ TEST_P(fault_sweep, EveryFailureEndsCleanlyAndIsTold) {
         ASSERT_FALSE(round.timed_out) << "the run did not end";
         EXPECT_EQ(round.exit_code, 0);
         expect_old_or_complete(param.run, round);
+        if (shortened) {
+            // A short transfer is no failure: the run gives what it gives without one.
+            EXPECT_EQ(round.out, clean.out);
+            EXPECT_EQ(round.err, clean.err);
+            EXPECT_EQ(round.outputs, clean.outputs);
+        }
         EXPECT_TRUE(round.left_behind.empty()) << "left behind: " << round.left_behind.front();
         EXPECT_TRUE(round.modes_restored) << "the terminal's modes are not as they were";
 
@@ -367,6 +404,7 @@ TEST_P(fault_sweep, EveryFailureEndsCleanlyAndIsTold) {
         }
         ASSERT_LT(nth, calls + listing_order_slack + param.shards) << "the rule still finds calls to fail";
     }
+    EXPECT_GT(failing_rounds, 0u) << "the rule never found a call to act on";
     if (param.file == nullptr) {
         EXPECT_GE(failing_rounds + listing_order_slack, (calls - param.shard + param.shards - 1) / param.shards)
             << "rounds whose rule found no call before the last";
@@ -384,7 +422,8 @@ TEST_P(fault_sweep, EveryFailureEndsCleanlyAndIsTold) {
 // cannot tell cannot be named in DOS. Failures that cost nothing are not
 // reported: those in looking for the temporary files of killed runs
 // (readdir, kill, unlink), in telling a terminal from a file (isatty), a
-// directory that cannot be made (passed over, as on DOS) and the ones named.
+// directory that cannot be made (passed over, as on DOS), the lock on the
+// folder, and the ones named. Reads and writes are also made short.
 const std::array sweep_cases = {
     sweep_case{sweep_run::cfgc, "open", nullptr, "EIO", "General failure"},
     sweep_case{sweep_run::cfgc, "read", nullptr, "EIO", "Read error"},  // the control file: nothing is assembled
@@ -406,6 +445,11 @@ const std::array sweep_cases = {
     sweep_case{sweep_run::cfgc, "isatty", nullptr, "EIO", nullptr},
     sweep_case{sweep_run::cfgc, "getcwd", nullptr, "ENOENT", "Path Not Found"},
     sweep_case{sweep_run::cfgc, "kill", nullptr, "EPERM", nullptr},
+    sweep_case{sweep_run::cfgc, "readlink", nullptr, "EIO", "General failure"},
+    sweep_case{sweep_run::cfgc, "fchown", nullptr, "EIO", "General failure"},
+    sweep_case{sweep_run::cfgc, "flock", nullptr, "EIO", nullptr},  // the run goes on without the lock
+    sweep_case{sweep_run::cfgc, "read", nullptr, "short", nullptr},
+    sweep_case{sweep_run::cfgc, "write", nullptr, "short", nullptr},
 
     sweep_case{sweep_run::cfgd, "open", nullptr, "EIO", "General failure"},
     // KES.PRM: "Read error"; the answer from standard input: taken as Esc, said on standard error
@@ -430,6 +474,11 @@ const std::array sweep_cases = {
     sweep_case{sweep_run::cfgd, "isatty", nullptr, "EIO", nullptr},
     sweep_case{sweep_run::cfgd, "poll", nullptr, "EIO", nullptr},  // the answer: taken as Esc, said on standard error
     sweep_case{sweep_run::cfgd, "kill", nullptr, "EPERM", nullptr},
+    sweep_case{sweep_run::cfgd, "readlink", nullptr, "EIO", "General failure"},
+    sweep_case{sweep_run::cfgd, "fchown", nullptr, "EIO", "General failure"},
+    sweep_case{sweep_run::cfgd, "flock", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgd, "read", nullptr, "short", nullptr},
+    sweep_case{sweep_run::cfgd, "write", nullptr, "short", nullptr},
 
     // What only a terminal reaches: its modes, its size, drawing and reading
     // keys there. A failure there costs the run nothing it writes.
@@ -442,6 +491,7 @@ const std::array sweep_cases = {
     sweep_case{sweep_run::cfgd_on_terminal, "write", "TTY", "EIO", nullptr},
     sweep_case{sweep_run::cfgd_on_terminal, "read", "TTY", "EIO", nullptr},
     sweep_case{sweep_run::cfgd_on_terminal, "read", "CON", "EIO", nullptr},
+    sweep_case{sweep_run::cfgd_on_terminal, "write", "TTY", "short", nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(host_calls, fault_sweep, ::testing::ValuesIn(sweep_cases),

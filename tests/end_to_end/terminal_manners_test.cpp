@@ -3,9 +3,11 @@
 // Ctrl-C ends nothing, the terminal's modes are as they were afterwards, and
 // a run whose last output on the terminal stopped mid-line ends that line,
 // so that the shell's prompt starts a line of its own. Output to a pipe is
-// left as the program wrote it.
+// left as the program wrote it. A terminal that cannot address the cursor
+// (TERM=dumb) gets no drawing: the box is its one line on standard error.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +93,22 @@ TEST_F(terminal_manners, OutputToAPipeIsLeftAsWritten) {
     const auto end = run.finish(20);
     EXPECT_TRUE(end.result.out.ends_with("\r\nContinue? (Y/n)")) << end.result.out;
     EXPECT_EQ(run.screen(), "");
+}
+
+// On a terminal that cannot address the cursor the box is not drawn (no
+// cursor movement, colours or alternate screen): its text is one line on
+// standard error, and nothing is waited for. Keys are still not echoed.
+TEST_F(terminal_manners, ADumbTerminalGetsTheBoxAsOneLineOnStandardError) {
+    environment e = env("write:KES_DEF.KBD:EACCES");
+    e.emplace_back("TERM", "dumb");
+    const auto started = std::chrono::steady_clock::now();
+    kes_test::terminal_process run(kes_test::cfgc_path(), {"KES"}, drive.path, e);
+    const auto end = run.finish(20);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "the box's three seconds";
+    EXPECT_EQ(end.result.exit_code, 0);
+    EXPECT_EQ(end.result.err, "DOS Error: Access Denied\r\n");
+    EXPECT_EQ(run.screen().find('\x1b'), std::string::npos) << run.screen();
+    EXPECT_TRUE(kes_test::same_modes(run.modes(), run.started_modes()));
 }
 
 }  // namespace

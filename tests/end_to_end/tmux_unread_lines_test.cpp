@@ -1,11 +1,13 @@
 // cfgc on a real terminal (a tmux pane): when lines of the control file were
 // not read as written, one line on standard error says how many and which
 // command lists them; with standard error redirected nothing is added, and
-// standard output never changes. Skipped where tmux is not installed.
+// standard output never changes; a file name on that line is shown escaped.
+// The pane's tests are skipped where tmux is not installed.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "common/terminal_process.h"
 #include "common/test_support.h"
 #include "common/tmux_drive_fixture.h"
 
@@ -42,6 +44,23 @@ TEST_F(tmux_hint, NothingWhenStandardErrorIsNotTheTerminal) {
     run("2>err.txt");
     EXPECT_EQ(pane.text().find("cfgc:"), std::string::npos);
     EXPECT_EQ(kes_test::read_file(dir + "/err.txt"), "");
+}
+
+// A name holding what a terminal acts on (ESC [2K would erase the line) is
+// shown with visible escapes; the name cfgc prints on standard output is
+// the system's, byte for byte.
+TEST(unread_lines_hint, AFileNameOnTheLineIsShownEscaped) {
+    kes_test::temp_dir drive;
+    const std::string name = "k\x1b[2Kes";
+    kes_test::write_file(drive / (name + ".ctl"), "; control file\r\nRBuff 4096\r\nALT-X <EndKestrel>\r\n");
+    kes_test::terminal_process run(kes_test::cfgc_path(), {name}, drive.path, {{"KES_DRIVE_C", drive.path}}, true);
+    const auto end = run.finish(20);
+    EXPECT_EQ(end.result.exit_code, 0);
+    EXPECT_NE(run.screen().find("Reading file:K\x1b[2KES.CTL\r\n"), std::string::npos) << run.screen();
+    EXPECT_NE(run.screen().find("cfgc: 1 line of k\\e[2Kes.ctl was not read as written; cfgi check k\\e[2Kes.ctl "
+                                "lists it\r\n"),
+              std::string::npos)
+        << run.screen();
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(dos_paths, MakingAnExistingNameIsAccessDenied) {
 TEST_F(dos_paths, NamesDosRefusesAreNotCreated) {
     kes_test::make_dirs(host("OK"));
     const std::vector<std::string> refused = {"A\"B", "A*B", "A+B", "A,B", "A;B", "A<B", "A=B", "A>B", "A?B",
-                                              "A[B",   "A]B", "A|B", "CTL\x01\x02", "\x1f", "W*?<>|\""};
+                                              "A[B",   "A]B", "A|B", "A:B", "E:", "CTL\x01\x02", "\x1f", "W*?<>|\""};
     for (const std::string& name : refused) {
         for (const std::string& path : {name, "OK\\" + name, "C:\\" + name + "\\"}) {
             EXPECT_EQ(dos_make_dir(path.c_str()), 3) << path;

@@ -78,16 +78,38 @@ TEST_F(host_faults, AFolderThatCannotBeListedIsAFailureNotAMissingName) {
 TEST_F(host_faults, TheRuleSyntax) {
     for (const char* good : {"write:KES_DEF.KBD:EIO", "write:KES.PRM:ENOSPC", "open#2:EACCES",
                              "mkdir#1+:EROFS;rename:X:EIO", "read#3+:5", "close:a:ENOMEDIUM;", "",
-                             "write#1+:TTY:EIO;isatty:CON:ENOTTY", "realpath:kes:ENOENT;getcwd:ERANGE"}) {
+                             "write#1+:TTY:EIO;isatty:CON:ENOTTY", "realpath:kes:ENOENT;getcwd:ERANGE",
+                             "read:short", "write#2+:KES.PRM:short"}) {
         host_fault_reset();
         EXPECT_TRUE(host_fault_parse(good)) << good;
     }
     for (const char* bad : {"write", "write:", "write:KES.PRM:", "wrte:EIO", "open#0:EIO", "open#x:EIO",
-                            "open#:EIO", "open:EWHAT", "open:0", "open:EIO;bogus:EIO"}) {
+                            "open#:EIO", "open:EWHAT", "open:0", "open:EIO;bogus:EIO", "open:short",
+                            "fsync:KES.PRM:short", "read:SHORT"}) {
         host_fault_reset();
         EXPECT_FALSE(host_fault_parse(bad)) << bad;
         EXPECT_EQ(open_code("A"), 0) << bad;  // nothing was added
     }
+}
+
+// A short read or write succeeds with half the bytes: the DOS calls ask
+// again for the rest, and the caller sees every byte moved.
+TEST_F(host_faults, ShortReadsAndWritesAreContinuedToTheLastByte) {
+    ASSERT_TRUE(host_fault_parse("write#1+:OUT:short;read#1+:OUT:short"));
+    auto file = dos_create("OUT", 0).value;
+    const std::string text = "0123456789";
+    EXPECT_EQ(dos_write(file, bytes(text)).value, 10);
+    EXPECT_EQ(host_fault_calls(host_service::write), 4u);  // 5, 3, 1 and 1 bytes
+    EXPECT_EQ(dos_seek(file, 0, 0).error, 0);
+    std::uint8_t buffer[16] = {};
+    const auto read = dos_read(file, buffer);
+    EXPECT_EQ(read.value, 10);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer), 10), text);
+    EXPECT_EQ(host_fault_calls(host_service::read), 3u);  // 8 of 16 asked, 2 of 4 (of 8), the end
+    dos_close(file);
+    EXPECT_EQ(kes_test::read_file(host("OUT")), text);
+    EXPECT_EQ(host_fault_hits(), 7u);
+    EXPECT_FALSE(host_fault_add(host_service::open, nullptr, 1, host_fault_short, fault_span::once));
 }
 
 TEST(host_service_names, EachServiceHasItsOwnNameAndTheNameGivesItBack) {
