@@ -90,6 +90,7 @@ TEST_F(codec_record, TextsAsTheyStandEscapedTextsAndRequestWords) {
         {"Mdm_Init_A", std::string("AT\tZ\x1B\0", 7), "AT\tZ\x1B", true},  // control bytes as they stand
         {"Mdm_Init_A", std::string("ATZ\rATH\0", 9), "ATZ", false},         // up to the line break
         {"LongDistanceDef_A", std::string(12, 'x'), std::string(10, 'x'), false},  // fetch limit 10, no NUL
+        {"F1", std::string(200, 'k'), std::string(129, 'k'), false},  // 129 characters at most
         {"Request_file", std::string(12, 'r') + std::string(1, '\0'), std::string(12, 'r'), true},
         // No NUL in the field: the text runs on into the next one.
         {"Request_file", std::string(13, 'r') + "FF" + std::string(1, '\0'), std::string(13, 'r') + "FF", false},
