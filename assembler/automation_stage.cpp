@@ -1,51 +1,46 @@
 // The automation stage: key-translation file names, auto engage and auto
 // log on triggers and macro stacks, auto answer set-ups, event schedules
 // and the user menus.
+#include <array>
 #include <cstddef>
 #include <span>
 
-#include "assembler/field_stores.h"
+#include "assembler/field_reader.h"
 #include "assembler/parse_pass.h"
 #include "record/automation_fields.h"
 #include "record/builtin_texts.h"
 
 namespace {
 
-// Each menu's title, then its entries' descriptions and macro stacks. A
-// missing or empty title gives the menu's default title.
-void store_user_menus(const control_text& text, prm_record& record) {
-    const std::span<const text_field> rows(user_menu_fields);
-    for (std::size_t menu = 0; menu < user_menu_count; ++menu) {
-        const auto menu_rows = rows.subspan(menu * user_menu_rows_per_menu, user_menu_rows_per_menu);
-        const text_field& title = menu_rows[0];
-        const control_value value = text.find_line_value(title.cfgc_keyword);
-        record.store_text(title.offset, value.empty() ? user_menu_default_titles[menu] : value.view(), title.width);
-        store_keyword_fields(text, record, menu_rows.subspan(1));
+using row_group = std::span<const field_row>;
+
+// Each event's schedule, then its macro stack: A, A, B, B, ..
+static_assert(schedule_fields.size() == schedule_macro_fields.size());
+constexpr std::array<field_row, 2 * schedule_fields.size()> schedule_pairs = [] {
+    std::array<field_row, 2 * schedule_fields.size()> rows{};
+    for (std::size_t event = 0; event < schedule_fields.size(); ++event) {
+        rows[2 * event] = schedule_fields[event];
+        rows[2 * event + 1] = schedule_macro_fields[event];
     }
-}
+    return rows;
+}();
+
+// Triggers before their macro stacks; each user menu's title, then its
+// entries' descriptions and macro stacks (the rows' order).
+constexpr std::array<row_group, 8> automation_stage_groups{{
+    auto_engage_trigger_fields, auto_engage_pre_post_fields, auto_engage_macro_fields,
+    auto_log_on_trigger_fields, auto_log_on_macro_fields,
+    auto_answer_fields,
+    schedule_pairs,
+    user_menu_fields,
+}};
 
 }  // namespace
 
-// Triggers and auto answer sub-strings go through caret translation (at
-// most 19 characters kept); macro stacks, schedules and menu texts are
-// stored as written.
+// Triggers and auto answer sub-strings go through caret translation;
+// macro stacks, schedules and menu texts are stored as written; a missing
+// or empty menu title gives the menu's built-in title (the rows say so).
 void automation_stage(const control_text& text, prm_record& record) {
     store_builtin_area(record, key_translation_names);
-
-    store_keyword_fields(text, record, auto_engage_trigger_fields);
-    store_keyword_fields(text, record, auto_engage_pre_post_fields);
-    store_keyword_fields(text, record, auto_engage_macro_fields);
-
-    store_keyword_fields(text, record, auto_log_on_trigger_fields);
-    store_keyword_fields(text, record, auto_log_on_macro_fields);
-
-    store_keyword_fields(text, record, auto_answer_fields);
-
-    static_assert(schedule_fields.size() == schedule_macro_fields.size());
-    for (std::size_t event = 0; event < schedule_fields.size(); ++event) {
-        store_keyword_field(text, record, schedule_fields[event]);
-        store_keyword_field(text, record, schedule_macro_fields[event]);
-    }
-
-    store_user_menus(text, record);
+    for (const row_group rows : automation_stage_groups) read_fields(text, record, rows);
 }

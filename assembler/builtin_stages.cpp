@@ -2,9 +2,10 @@
 // says: protocol and macro command names and the ANSI sequences, the help
 // lines and the packed logo, and last of all the signature and banner.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
-#include "assembler/field_stores.h"
+#include "assembler/field_reader.h"
 #include "assembler/parse_pass.h"
 #include "record/builtin_texts.h"
 #include "record/logo.h"
@@ -18,14 +19,16 @@ void builtin_tables_stage(const control_text&, prm_record& record) {
     store_builtin_area(record, ansi_sequences);
 }
 
-// The help lines, then the logo picture packed and stored whole with its
-// terminator (length + 1 bytes), never more than its area holds.
+// The help lines, then the logo picture packed (into this stage's own
+// output buffer) and stored whole with its terminator (length + 1 bytes),
+// never more than its area holds.
 void help_and_logo_stage(const control_text&, prm_record& record) {
     store_builtin_area(record, help_lines);
 
-    const std::string_view packed = rle_pack(logo_view);
-    const auto stored = static_cast<std::uint16_t>(std::min<std::size_t>(packed.size() + 1, logo_area_size));
-    record.store_text(logo_offset, packed, stored);
+    std::array<char, rle_output_size> packed{};
+    const std::size_t length = rle_pack_into(logo_view, packed);
+    const auto stored = static_cast<std::uint16_t>(std::min<std::size_t>(length + 1, logo_area_size));
+    record.store_text(logo_offset, std::string_view(packed.data(), length), stored);
 }
 
 // The signature byte and the banner, stored whole with the terminator: the

@@ -24,15 +24,37 @@ constexpr std::uint16_t piece_size = 4096;
 
 // Reads the whole file, piece by piece, into the load area, until its end
 // or until the area is full. The bytes put in; none when a read fails (the
-// failure stays recorded).
-std::optional<std::size_t> read_control_file(dos_handle handle, std::span<char> area) {
+// failure stays recorded). With a trace, every piece is kept there as well,
+// and the rest of a file that fills the area is read on into it (a failure
+// there ends the trace and changes nothing of the load).
+std::optional<std::size_t> read_control_file(dos_handle handle, std::span<char> area, control_read_trace* trace) {
     std::array<char, piece_size> piece{};
-    control_file_reader reader{area};
+    if (trace != nullptr) trace->read_from.assign(area.size(), 0);
+    control_file_reader reader{area, trace != nullptr ? std::span<std::uint32_t>(trace->read_from) : std::span<std::uint32_t>{}};
+    const auto keep = [trace](std::span<const char> bytes) {
+        if (trace != nullptr) trace->file.insert(trace->file.end(), bytes.begin(), bytes.end());
+    };
     for (;;) {
         const std::uint16_t count = file_read(piece.data(), piece_size, handle);
         if (last_dos_error.code != 0) return std::nullopt;
-        if (count == 0 || !reader.take(std::span<const char>(piece).first(count))) return reader.length;
+        const std::span<const char> bytes = std::span<const char>(piece).first(count);
+        keep(bytes);
+        if (count == 0) break;
+        if (!reader.take(bytes)) {
+            if (trace == nullptr) break;
+            const dos_error_state load_state = last_dos_error;
+            for (std::uint16_t more; (more = file_read(piece.data(), piece_size, handle)) != 0 && last_dos_error.code == 0;)
+                keep(std::span<const char>(piece).first(more));
+            last_dos_error = load_state;
+            break;
+        }
     }
+    if (trace != nullptr) {
+        trace->read.assign(area.begin(), area.begin() + static_cast<std::ptrdiff_t>(reader.length));
+        trace->read_from.resize(reader.length);
+        trace->taken = reader.taken;
+    }
+    return reader.length;
 }
 
 }  // namespace
@@ -186,7 +208,7 @@ void normalise_control_text(control_text& control, std::size_t count, std::span<
     control.end_at(kept, count);
 }
 
-int load_control_file(control_text& text) {
+int load_control_file(control_text& text, control_read_trace* trace) {
     text.clear();
 
     const char* const word = command_args.table[0];
@@ -216,7 +238,7 @@ int load_control_file(control_text& text) {
     console_print("\r\nReading file:");
     console_print(control_file_name.data());
 
-    const std::optional<std::size_t> count = read_control_file(handle, text.load_area());
+    const std::optional<std::size_t> count = read_control_file(handle, text.load_area(), trace);
     // A file that cannot be read whole is not assembled: a record of
     // defaults would replace the one the file was meant to give.
     const char* const reason = last_dos_error.text;
@@ -225,6 +247,7 @@ int load_control_file(control_text& text) {
         if (reason != nullptr) console_print_line(reason);
         return 0;
     }
-    normalise_control_text(text, *count);
+    if (trace != nullptr) trace->origin.assign(*count, 0);
+    normalise_control_text(text, *count, trace != nullptr ? std::span<std::uint32_t>(trace->origin) : std::span<std::uint32_t>{});
     return 1;
 }

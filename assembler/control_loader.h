@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <span>
 
+#include "assembler/control_read_trace.h"
 #include "assembler/control_text.h"
 
 // Opens the file named by the first command-line word (upper-cased, ".CTL"
 // added when the name lacks it), reads it into the control text's load area
 // (control_file_reader) and normalises it. 1 when the control text is
-// ready; 0 after printing why not.
-int load_control_file(control_text& text);
+// ready; 0 after printing why not. With a trace, what was read is kept
+// there (the whole file, also past the bound), for an account of its lines.
+int load_control_file(control_text& text, control_read_trace* trace = nullptr);
 // The name the loader opened (upper case, with its extension).
 const char* loaded_control_file_name();
 

@@ -4,7 +4,6 @@
 
 namespace {
 constexpr std::size_t value_limit = 199;    // characters of a value
-constexpr int trigger_limit = 19;           // characters kept by translate_carets
 }  // namespace
 
 std::string_view control_value::view() const { return {text.data(), text_length(text.data())}; }
@@ -62,10 +61,10 @@ void strip_leading_blanks(char* text) {
     text_copy(text, text + first);
 }
 
-void translate_carets(char* text) {
+void translate_carets(char* text, std::size_t kept) {
     const char* read = text;
     char* write = text;
-    for (int written = 0; written < trigger_limit; ++written) {
+    for (std::size_t written = 0; written < kept; ++written) {
         char byte = *read++;
         if (byte == '\0') break;
         if (byte == '^') {

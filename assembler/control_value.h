@@ -32,6 +32,6 @@ void copy_value(control_value& destination, const char* source);
 // Removes leading blanks in place; a text of blanks alone keeps them.
 void strip_leading_blanks(char* text);
 
-// Rewrites caret notation in place ("^M" becomes CR); at most 19 characters
-// are kept.
-void translate_carets(char* text);
+// Rewrites caret notation in place ("^M" becomes CR); at most `kept`
+// characters are kept (a trigger row's read limit, 19).
+void translate_carets(char* text, std::size_t kept);

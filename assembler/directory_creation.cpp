@@ -14,14 +14,13 @@
 
 namespace {
 
-constexpr std::size_t checked_length = 68;  // characters of a field that are tested and made
-
 bool is_separator(char byte) { return byte == '\\' || byte == '/'; }
 
-// The text of a directory field, at most checked_length characters.
-std::array<char, checked_length + 1> field_path(const prm_record& record, const text_field& field) {
-    std::array<char, checked_length + 1> path{};
-    const std::string_view text = record.text(field.offset, std::min<std::size_t>(checked_length, field.width));
+// The text of a directory field, at most its make limit of characters.
+std::array<char, directory_made_characters + 1> field_path(const prm_record& record, const field_row& field) {
+    std::array<char, directory_made_characters + 1> path{};
+    const std::string_view text =
+        record.text(field.offset, std::min<std::size_t>({field.make_limit, field.width, directory_made_characters}));
     std::copy(text.begin(), text.end(), path.begin());
     return path;
 }
@@ -87,7 +86,7 @@ bool make_directory_path(prm_record& record, const char* path) {
 
 void ensure_directories(prm_record& record) {
     if (record.image().empty()) return;
-    for (const text_field& field : directory_fields) {
+    for (const field_row& field : directory_fields) {
         const auto path = field_path(record, field);
         if (!directory_exists(path.data())) make_directory_path(record, path.data());
     }

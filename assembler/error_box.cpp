@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "record/little_endian.h"
 #include "record/options_block.h"
 #include "record/window_record.h"
 #include "support/dos.h"
@@ -32,11 +33,13 @@ std::array<char, message_width_most + 1> message_text{};
 std::array<char, second_width_most + 1> second_text_copy{};
 std::array<char, 82> title_text{};
 constexpr std::array<char, 1> empty_text{};
-std::array<std::uint16_t, 3> text_words{};  // message, second text, empty text
+// The words holding the texts' references: message, second text, empty text.
+u16le_list<3> text_words;
 
-// The item list: title, place (column 3, row 3), both fields through words,
-// two display rows, no footer block, end.
-std::array<std::uint16_t, 25> box_items{
+// The item list, as the window layer reads it (little-endian words): title,
+// place (column 3, row 3), both fields through words, two display rows, no
+// footer block, end.
+u16le_list<25> box_items{
     window_item::title, 0,
     window_item::place, 3, 3,
     window_item::field_modes, window_item::field_indirect, window_item::field_indirect,
@@ -76,15 +79,17 @@ void fill_item_list(const char* message, const char* second_text, const char* ti
     text_copy_max(second_text_copy.data(), second_text, second_text_copy.size());
     copy_title(title);
 
-    text_words[0] = near_ref_of(message_text.data(), message_text.size());
-    text_words[1] = near_ref_of(second_text_copy.data(), second_text_copy.size());
-    text_words[2] = near_ref_of(empty_text.data(), empty_text.size());
-    box_items[title_word] = near_ref_of(title_text.data(), title_text.size());
-    box_items[row1_left_width] = box_items[row2_left_width] = message_width;
-    box_items[row1_right_width] = box_items[row2_right_width] = second_width;
-    box_items[row1_left_text] = near_ref_of(&text_words[0], sizeof text_words[0]);
-    box_items[row1_right_text] = near_ref_of(&text_words[1], sizeof text_words[1]);
-    box_items[row2_left_text] = box_items[row2_right_text] = near_ref_of(&text_words[2], sizeof text_words[2]);
+    text_words.set(0, near_ref_of(message_text.data(), message_text.size()));
+    text_words.set(1, near_ref_of(second_text_copy.data(), second_text_copy.size()));
+    text_words.set(2, near_ref_of(empty_text.data(), empty_text.size()));
+    box_items.set(title_word, near_ref_of(title_text.data(), title_text.size()));
+    for (const std::size_t word : {row1_left_width, row2_left_width}) box_items.set(word, message_width);
+    for (const std::size_t word : {row1_right_width, row2_right_width}) box_items.set(word, second_width);
+    box_items.set(row1_left_text, near_ref_of(text_words.data(), 2));
+    box_items.set(row1_right_text, near_ref_of(text_words.data() + 2, 2));
+    const std::uint16_t empty_word = near_ref_of(text_words.data() + 4, 2);
+    box_items.set(row2_left_text, empty_word);
+    box_items.set(row2_right_text, empty_word);
 }
 
 // The writer's cursor and attribute, remembered when a box is built and
@@ -130,7 +135,7 @@ void message_box(prm_record& record, const char* message, const char* second_tex
     record.put_byte(box_record + window_byte::burst_menu, 0);   // no zoom
     record.put_byte(box_record + window_byte::box_mark, 1);
     record.put_byte(box_record + window_byte::redraw, 1);
-    record.put_word(box_record + window_byte::item_list, near_ref_of(box_items.data(), sizeof box_items));
+    record.put_word(box_record + window_byte::item_list, near_ref_of(box_items.data(), box_items.bytes().size()));
     box_open = 1;
     window_sound_switch = {block, sound_switch_offset};
 

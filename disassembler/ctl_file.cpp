@@ -27,12 +27,16 @@ void write_pending(ctl_output& out) {
 }  // namespace
 
 ctl_output ctl_create() {
-    ctl_output out{file_create_staged(ctl_file_name, attribute_normal), false, nullptr, nullptr, {}};
+    ctl_output out{file_create_staged(ctl_file_name, attribute_normal), false, nullptr, false, {}};
     out.pending.reserve(2 * ctl_write_size);
     return out;
 }
 
 void ctl_write(ctl_output& out, std::string_view bytes) {
+    if (out.in_memory) {
+        out.pending.insert(out.pending.end(), bytes.begin(), bytes.end());
+        return;
+    }
     if (out.handle == 0 || out.failed || bytes.empty()) return;
     out.pending.insert(out.pending.end(), bytes.begin(), bytes.end());
     if (out.pending.size() >= ctl_write_size) write_pending(out);

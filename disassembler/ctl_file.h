@@ -12,24 +12,13 @@
 
 inline constexpr char ctl_file_name[] = "KES.CTL";
 
-// What the control file is made of, line by line, for a reader that wants
-// the lines rather than the bytes (the companion tools).
-class ctl_line_observer {
-public:
-    virtual ~ctl_line_observer() = default;
-    // A keyword line: the keyword (";" in front for a switch that is off)
-    // and the value as written.
-    virtual void keyword_line(std::string_view keyword, std::string_view value) = 0;
-    // A banner or comment block, with its CR LF pairs.
-    virtual void block(std::string_view text) = 0;
-};
-
-// The open control file and whether a write of it has failed.
+// The open control file and whether a write of it has failed; or the
+// control file made in memory (no file, every byte kept in `pending`).
 struct ctl_output {
     dos_handle handle = 0;          // 0 while no file is open
     bool failed = false;            // a write was refused or came out short
     const char* failure = nullptr;  // DOS error text of that write, if DOS gave one
-    ctl_line_observer* observer = nullptr;  // told of every line and block written
+    bool in_memory = false;         // the bytes stay in `pending`; nothing goes to DOS
     std::vector<char> pending;      // bytes not yet handed to DOS
 };
 
@@ -42,9 +31,12 @@ inline constexpr std::size_t ctl_write_size = 4096;
 // KES.CTL stays as it was).
 ctl_output ctl_create();
 
-// Appends bytes to the open control file. After the first write that DOS
-// refuses or that stops short (a full disk), nothing more is written and
-// the file will not be put in place.
+// A control file made in memory only.
+inline ctl_output ctl_in_memory() { return {0, false, nullptr, true, {}}; }
+
+// Appends bytes to the open control file (or to the one in memory). After
+// the first write that DOS refuses or that stops short (a full disk),
+// nothing more is written and the file will not be put in place.
 void ctl_write(ctl_output& out, std::string_view bytes);
 
 // Ends the control file (the bytes still gathered are written first): a

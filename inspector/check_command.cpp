@@ -1,5 +1,4 @@
 // cfgi check: what cfgc does with every line of a control file.
-#include "inspector/argument_kinds.h"
 #include "inspector/commands.h"
 
 #include <iostream>
@@ -7,11 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "assembler/control_audit.h"
+#include "audit/control_audit.h"
 #include "inspector/exit_status.h"
 #include "inspector/field_values.h"
 #include "inspector/output_style.h"
 #include "inspector/record_source.h"
+#include "record/field_codec.h"
 #include "record/options_block.h"
 #include "record/window_record.h"
 #include "support/dos.h"
@@ -24,7 +24,7 @@ struct check_options {
     bool verbose = false;
 };
 
-std::string window_name(std::uint8_t window) {
+std::string window_name(std::uint16_t window) {
     if (window == window_fon) return "Fon";
     if (window == window_dial) return "Dial";
     return "general";
@@ -32,10 +32,10 @@ std::string window_name(std::uint8_t window) {
 
 // The keyword of record 0 that a Fon or Dial field without a keyword of its
 // own follows.
-std::string_view general_keyword(const catalogue_field& field) {
-    const std::size_t byte = field.offset - window_offset(*field.window);
-    for (const window_field& row : window_fields)
-        if (row.byte == byte) return row.general;
+std::string_view general_keyword(const field_row& field) {
+    const std::uint8_t byte = window_place_of(field.offset).byte;
+    for (const field_row& row : window_rows(window_general))
+        if (window_place_of(row.offset).byte == byte) return row.cfgc_keyword;
     return field.name();
 }
 
@@ -50,7 +50,7 @@ std::string where(const audit_finding& finding) {
 }
 
 std::string message_of(const audit_finding& finding, const prm_record& record) {
-    const catalogue_field* field = finding.field;
+    const field_row* field = finding.field;
     const std::string& word = finding.word;
     const std::string stored = field != nullptr ? field_value(*field, record, true) : std::string();
     const std::string keyword = field != nullptr && !field->cfgc_keyword.empty() ? std::string(field->cfgc_keyword) : word;
@@ -58,8 +58,8 @@ std::string message_of(const audit_finding& finding, const prm_record& record) {
         case finding_kind::unknown:
             return "no program knows " + word + (finding.other.empty() ? "" : "; did you mean " + finding.other + "?");
         case finding_kind::not_read:
-            if (field != nullptr && field->window && field->cfgc_keyword.empty())
-                return "cfgc does not read " + word + "; the " + window_name(*field->window) + " window takes " +
+            if (field != nullptr && is_window_field(*field) && field->cfgc_keyword.empty())
+                return "cfgc does not read " + word + "; the " + window_name(window_place_of(field->offset).window) + " window takes " +
                        std::string(general_keyword(*field)) + "'s setting (" + stored + ")";
             if (finding.written == "off") {
                 std::string text = finding.other.empty()
@@ -91,18 +91,19 @@ std::string message_of(const audit_finding& finding, const prm_record& record) {
             return "not read: line " + std::to_string(finding.other_line) +
                    " ends in a CR without LF, and cfgc drops the line after such a CR";
         case finding_kind::range: {
-            if (field != nullptr && field->reading == field_reading::line_port)
-                return "Port takes 1 to 4 (only the first character counts); KES.PRM gets " + stored;
-            if (field != nullptr && field->reading == field_reading::exact_word_max_64)
-                return word + " takes at most 64; KES.PRM gets " + stored;
+            if (field != nullptr && field->reading == cfgc_reading::line_port)
+                return "Port takes 1 to " + std::to_string(field->read_limit) +
+                       " (only the first character counts); KES.PRM gets " + stored;
+            if (field != nullptr && field->reading == cfgc_reading::exact_word)
+                return word + " takes at most " + std::to_string(field->read_limit) + "; KES.PRM gets " + stored;
             const std::string written = "\"" + finding.written + "\"";
             if (!finding.number) return written + " is not a number; KES.PRM gets " + stored;
             const bool word_field = field != nullptr && field->encoding == field_encoding::word;
-            const long long most = word_field ? 65535 : 255;
+            const long most = field != nullptr ? field_number_range(*field).most : 0xFF;
             if (*finding.number < 0 || *finding.number > most)
-                return written + std::string(" does not fit ") + (word_field ? "a word (0 to 65535)" : "a byte (0 to 255)") +
-                       "; KES.PRM gets " + stored;
-            if (field != nullptr && field->reading == field_reading::window_general_byte)
+                return written + " does not fit " + (word_field ? "a word" : "a byte") + " (0 to " + std::to_string(most) +
+                       "); KES.PRM gets " + stored;
+            if (field != nullptr && field->reading == cfgc_reading::window_general_byte)
                 return written + " leaves the built-in value (a window colour of 0 means no change); KES.PRM gets " + stored;
             return written + " is not stored as written; KES.PRM gets " + stored;
         }
@@ -113,10 +114,12 @@ std::string message_of(const audit_finding& finding, const prm_record& record) {
             return "no speed of the table in \"" + finding.written + "\"; KES.PRM keeps " + speed;
         }
         case finding_kind::cut:
-            if (field != nullptr && field->reading == field_reading::line_trigger)
-                return "caret translation keeps 19 characters: \"" + finding.kept + "\"";
-            if (field != nullptr && field->reading == field_reading::line_directory)
-                return "the path is cut at 67 characters: KES.PRM gets \"" + finding.kept + "\"";
+            if (field != nullptr && field->reading == cfgc_reading::line_trigger)
+                return "caret translation keeps " + std::to_string(field->read_limit) + " characters: \"" +
+                       finding.kept + "\"";
+            if (field != nullptr && field->reading == cfgc_reading::line_directory)
+                return "the path is cut at " + std::to_string(field->read_limit) + " characters: KES.PRM gets \"" +
+                       finding.kept + "\"";
             return "cut to the field's " + std::to_string(finding.limit) + " characters: KES.PRM gets \"" +
                    finding.kept + "\"";
         case finding_kind::end_marker:
@@ -137,16 +140,14 @@ std::string read_message(const audit_read& read, const prm_record& record) {
 
 int run_check(const check_options& options) {
     std::string why;
-    const auto file = read_host_file(options.file, why);
+    auto file = read_host_file(options.file, why);
     if (!file) {
         std::cerr << "cfgi check: " << why << '\n';
         return exit_trouble;
     }
-    // Default-initialised, not zeroed first: its members initialise themselves.
-    const std::unique_ptr<control_audit> audit(new control_audit);
-    run_control_audit(*file, *audit);
-    const prm_record record(std::span<std::uint8_t>(audit->block));
-    const audit_report& report = audit->report;
+    record_source source = assemble_control_file(options.file, std::move(*file));
+    const prm_record record = source.record();
+    const audit_report report = audit_control_file(*source.text, record, source.trace);
 
     if (options.json) {
         nlohmann::json findings = nlohmann::json::array();
@@ -216,8 +217,7 @@ void add_check_command(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand(
         "check", "Tell, for every line of a control file, what cfgc does with it: which lines it ignores and why, "
                  "which it reads otherwise than written, and which directories it would create.");
-    command->add_option("FILE", options->file, "the control file (default KES.CTL in the current folder)")
-        ->type_name(control_file_argument);
+    command->add_option("FILE", options->file, "the control file (default KES.CTL in the current folder)");
     command->add_flag("--json", options->json, "print the findings as one JSON array");
     command->add_flag("--verbose,-v", options->verbose, "also list every line that is read, with its field and value");
     command->footer(

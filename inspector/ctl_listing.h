@@ -1,7 +1,6 @@
-// The control file cfgd writes for a record, as a listing: its sections,
-// named by the titles of their banners, and its keyword lines, in cfgd's
-// order. Taken by watching cfgd's own writer, so the order, the sections
-// and the values are cfgd's.
+// The control file cfgd writes for a record, as a listing: its sections by
+// their titles and its keyword lines, in cfgd's order, from cfgd's own
+// section table and the field codec.
 #pragma once
 
 #include <string>
@@ -11,9 +10,9 @@
 #include "record/prm_record.h"
 
 struct listed_line {
-    const catalogue_field* field;  // the field of the keyword (nullptr for a word no table knows)
-    std::string keyword;           // as written, without the ";" of a switch that is off
-    std::string value;             // as written; "on" or "off" for a switch
+    const field_row* field;  // the catalogue's row of the keyword
+    std::string keyword;     // as written, without the ";" of a switch that is off
+    std::string value;       // as written; "on" or "off" for a switch
 };
 
 struct listed_section {
@@ -21,5 +20,5 @@ struct listed_section {
     std::vector<listed_line> lines;
 };
 
-// Runs cfgd's writer over the record (no file is written).
+// The lines cfgd writes for the record, section by section.
 std::vector<listed_section> list_control_file(const prm_record& record);

@@ -26,7 +26,7 @@ struct diff_options {
 };
 
 struct field_change {
-    const catalogue_field* field;
+    const field_row* field;
     std::string a;
     std::string b;
 };
@@ -36,13 +36,13 @@ struct byte_change {
     std::uint32_t first;
     std::uint32_t last;
     std::uint32_t count;           // the bytes that differ between the two
-    const catalogue_field* field;  // the field the bytes lie in, when one does
+    const field_row* field;  // the field the bytes lie in, when one does
     const prm_map_row* row;        // else the row of the record map
 };
 
 std::vector<field_change> changed_fields(const prm_record& a, const prm_record& b) {
     std::vector<field_change> changes;
-    for (const catalogue_field& field : field_catalogue()) {
+    for (const field_row& field : field_catalogue()) {
         std::string value_a = shown_value(field, a);
         std::string value_b = shown_value(field, b);
         if (value_a != value_b) changes.push_back({&field, std::move(value_a), std::move(value_b)});
@@ -55,12 +55,12 @@ std::vector<field_change> changed_fields(const prm_record& a, const prm_record& 
 // that cfgd's form does not show: a switch holding 2 instead of 1, bytes
 // behind a text's end).
 std::vector<byte_change> changed_bytes(const prm_record& a, const prm_record& b, const std::vector<field_change>& fields) {
-    std::set<const catalogue_field*> told;
+    std::set<const field_row*> told;
     for (const field_change& change : fields) told.insert(change.field);
     std::vector<byte_change> changes;
     for (std::uint32_t at = 0; at < prm_size; ++at) {
         if (a.byte(at) == b.byte(at)) continue;
-        const catalogue_field* field = field_at(static_cast<std::uint16_t>(at));
+        const field_row* field = field_at(static_cast<std::uint16_t>(at));
         if (field != nullptr && told.contains(field)) continue;
         const prm_map_row* row = field == nullptr ? prm_map_row_of(at) : nullptr;
         if (!changes.empty() && changes.back().field == field && changes.back().row == row) {

@@ -11,7 +11,7 @@
 #include "record/field_catalogue.h"
 
 struct keyword_row {
-    const catalogue_field* field;
+    const field_row* field;
     std::string keyword;            // the name of the field (cfgd's keyword, else cfgc's)
     std::string section;            // the section cfgd writes it in; empty when cfgd writes no line
     std::string builtin;            // the built-in value, in the form cfgd writes it, texts unquoted
@@ -29,7 +29,7 @@ std::vector<keyword_row> keyword_rows();
 // meaning, for legends.
 struct word_meaning {
     std::string_view word;
-    std::string_view meaning;
+    std::string meaning;
 };
 std::vector<word_meaning> reading_legend();
 std::vector<word_meaning> format_legend();

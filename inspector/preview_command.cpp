@@ -21,6 +21,7 @@
 #include "platform/terminal.h"
 #include "platform/video.h"
 #include "support/dos.h"
+#include "support/prm_block.h"
 #include "support/screen.h"
 
 namespace {
@@ -97,10 +98,10 @@ void print_json(const preview_options& options, const prm_record& record) {
     nlohmann::json windows = nlohmann::json::array();
     for (std::uint16_t window = 0; window < window_count; ++window) {
         nlohmann::json item{{"window", window}, {"name", preview_window_name(window)}};
-        for (const window_field& field : window_fields) {
-            const std::uint8_t value = record.byte(window_offset(window) + field.byte);
-            item[std::string(field.general)] =
-                field.format == value_format::toggle ? nlohmann::json(value != 0) : nlohmann::json(value);
+        for (const window_keyed_byte& keyed : window_keyed_bytes) {
+            const std::uint8_t value = record.byte(window_offset(window) + keyed.byte);
+            item[std::string(keyed.general)] =
+                keyed.format == value_format::toggle ? nlohmann::json(value != 0) : nlohmann::json(value);
         }
         windows.push_back(std::move(item));
     }
@@ -142,7 +143,7 @@ int run_preview(const preview_options& options) {
         std::cerr << "cfgi preview: no DOS memory for the record\n";
         return exit_trouble;
     }
-    prm_record record(copy.block());
+    prm_record record = prm_record_in(copy.block());
 
     screen_init();
     const screen_keeper keeper;

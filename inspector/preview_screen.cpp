@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "record/little_endian.h"
 #include "record/logo.h"
 #include "record/options_block.h"
 #include "support/near_ref.h"
@@ -36,7 +37,7 @@ std::array<field_text, 12> row_texts{};
 
 constexpr std::size_t display_rows = 6;
 constexpr std::size_t item_words = 2 + 3 + 7 + 7 * display_rows + 1;
-std::array<std::uint16_t, item_words> items{};
+u16le_list<item_words> items;  // as the window layer reads it: little-endian words
 
 // The help line's keys: the arrows are code page characters.
 constexpr char key_line[] = " \x1B\x1A\x18\x19 PgUp PgDn  another page     Home End  first, last     q Esc  quit";
@@ -93,7 +94,7 @@ void draw_logo(const prm_record& record) {
         put_text(column, static_cast<std::uint16_t>(top + i), (*lines)[i], colour);
 }
 
-void set_field(field_text& field, const window_field& row, std::span<const std::uint8_t> window) {
+void set_field(field_text& field, const window_keyed_byte& row, std::span<const std::uint8_t> window) {
     const std::uint8_t value = window[row.byte];
     const std::string name(row.general);
     if (row.format == value_format::toggle)
@@ -113,15 +114,15 @@ void fill_items(std::uint16_t window, std::span<const std::uint8_t> bytes) {
     title.append("window ").append(std::to_string(window)).append(" ");
     std::copy_n(title.begin(), std::min(title.size(), title_text.size() - 3), title_text.begin() + 2);
 
-    // Rows of window_fields: border attribute and type, title and I-title,
-    // left and right field, selector and display, the three switches.
-    constexpr std::size_t none = window_fields.size();
+    // Rows of window_keyed_bytes: border attribute and type, title and
+    // I-title, left and right field, selector and display, the three switches.
+    constexpr std::size_t none = window_keyed_bytes.size();
     constexpr std::array<std::array<std::size_t, 2>, display_rows> pairs{{
         {0, 1}, {5, 6}, {2, 3}, {7, 4}, {8, 9}, {10, none},
     }};
     std::size_t at = 0;
     const auto add = [&](std::initializer_list<std::uint16_t> words) {
-        for (const std::uint16_t word : words) items[at++] = word;
+        for (const std::uint16_t word : words) items.set(at++, word);
     };
     add({window_item::title, near_ref_of(title_text.data(), title_text.size())});
     add({window_item::place, preview_window_column, preview_window_row});
@@ -130,9 +131,9 @@ void fill_items(std::uint16_t window, std::span<const std::uint8_t> bytes) {
     for (std::size_t row = 0; row < display_rows; ++row) {
         field_text& left = row_texts[2 * row];
         field_text& right = row_texts[2 * row + 1];
-        set_field(left, window_fields[pairs[row][0]], bytes);
+        set_field(left, window_keyed_bytes[pairs[row][0]], bytes);
         right.fill(0);
-        if (pairs[row][1] != none) set_field(right, window_fields[pairs[row][1]], bytes);
+        if (pairs[row][1] != none) set_field(right, window_keyed_bytes[pairs[row][1]], bytes);
         add({window_item::display_row, field_width, 0, near_ref_of(left.data(), left.size()), field_width, 0,
              near_ref_of(right.data(), right.size())});
     }
@@ -149,7 +150,7 @@ void draw_window(prm_record& record, std::uint16_t window) {
     const std::uint16_t at = window_offset(window);
     record.put_bytes(at + keyed_bytes, std::span<const std::uint8_t>(window_default).subspan(keyed_bytes));
     fill_items(window, record.bytes(at, window_size));
-    record.put_word(at + window_byte::item_list, near_ref_of(items.data(), sizeof items));
+    record.put_word(at + window_byte::item_list, near_ref_of(items.data(), items.bytes().size()));
     window_sound_switch = {record.block(), sound_switch_offset};
     window_open(record.block(), at);
 

@@ -63,7 +63,7 @@ const std::vector<record_area>& areas_without_keyword() {
     return areas;
 }
 
-const catalogue_field* field_at(std::uint16_t offset) {
+const field_row* field_at(std::uint16_t offset) {
     if (offset >= prm_size) return nullptr;
     const std::int16_t index = owners()[offset];
     return index == no_field ? nullptr : &field_catalogue()[static_cast<std::size_t>(index)];

@@ -23,4 +23,4 @@ const std::vector<record_area>& areas_without_keyword();
 
 // The catalogue field that holds an offset of the record; nullptr for a
 // byte that no keyword names.
-const catalogue_field* field_at(std::uint16_t offset);
+const field_row* field_at(std::uint16_t offset);

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "assembler/control_loader.h"
 #include "assembler/memory_assembly.h"
 #include "record/prm_container.h"
 
@@ -57,15 +56,8 @@ record_source assemble_control_file(const std::string& path, std::vector<char> f
     source.path = path;
     source.block.assign(prm_assembler_block, 0);
     source.text = std::make_unique<control_text>();
-    source.origin.assign(control_text::capacity, 0);
     prm_record record = source.record();
-    assemble_in_memory(file, *source.text, record, source.origin);
-
-    // The file as the loader put it into the control text, for positions.
-    source.file_as_read.assign(control_text::capacity, '\0');
-    control_file_reader reader{source.file_as_read};
-    reader.take(file);
-    source.file_as_read.resize(reader.length);
+    source.trace = assemble_in_memory(std::move(file), *source.text, record);
     return source;
 }
 
@@ -76,20 +68,23 @@ std::optional<record_source> load_record_source(const std::string& path, std::st
     if (!bytes) return std::nullopt;
     if (names_control_file(path)) return assemble_control_file(path, std::move(*bytes));
 
-    if (!prm_long_enough(bytes->size())) {
-        why = path + ": " + std::to_string(bytes->size()) + " bytes, too short for a parameter record (" +
-              std::to_string(prm_size) + " bytes)";
-        return std::nullopt;
-    }
-    // cfgd reads at most its block of 49152 bytes.
+    // cfgd reads at most its block of 49152 bytes, and tests what it read.
     const std::size_t kept = std::min<std::size_t>(bytes->size(), prm_loader_block);
     record_source source;
     source.path = path;
     source.block.assign(prm_loader_block, 0);
     std::copy_n(bytes->begin(), kept, source.block.begin());
-    if (!prm_signed(std::span<const std::uint8_t>(source.block).first(kept))) {
-        why = path + ": not a parameter record (no signature byte at offset " + std::to_string(prm_signature_offset) + ")";
-        return std::nullopt;
+    switch (prm_accept(bytes->size(), std::span<const std::uint8_t>(source.block).first(kept))) {
+        case prm_accept_status::accepted:
+            return source;
+        case prm_accept_status::size_error:
+        case prm_accept_status::read_error:
+            why = path + ": " + std::to_string(bytes->size()) + " bytes, too short for a parameter record (" +
+                  std::to_string(prm_size) + " bytes)";
+            return std::nullopt;
+        case prm_accept_status::bad_signature:
+            break;
     }
-    return source;
+    why = path + ": not a parameter record (no signature byte at offset " + std::to_string(prm_signature_offset) + ")";
+    return std::nullopt;
 }

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "assembler/control_read_trace.h"
 #include "assembler/control_text.h"
 #include "record/prm_record.h"
 
 struct record_source {
     std::string path;
-    std::vector<std::uint8_t> block;           // the record and the slack of its block
-    std::unique_ptr<control_text> text;        // the control text, when assembled from one
-    std::vector<std::uint32_t> origin;         // for each control-text byte, its place in the file as read
-    std::vector<char> file_as_read;            // the control file as cfgc reads it (LF read as CR LF)
+    std::vector<std::uint8_t> block;     // the record and the slack of its block
+    std::unique_ptr<control_text> text;  // the control text, when assembled from one
+    control_read_trace trace;            // what the assembly read and looked up
 
     bool from_control_file() const { return text != nullptr; }
     prm_record record() { return prm_record(std::span<std::uint8_t>(block)); }
@@ -39,7 +39,7 @@ std::optional<std::vector<char>> read_host_file(const std::string& path, std::st
 std::optional<record_source> load_record_source(const std::string& path, std::string& why);
 
 // Assembles control-file bytes in memory as cfgc would (no file written, no
-// directory made).
+// directory made), keeping what the assembly read and looked up.
 record_source assemble_control_file(const std::string& path, std::vector<char> file);
 
 // The record cfgc makes from an empty control file here: every built-in

@@ -31,7 +31,7 @@ constexpr std::string_view cfgc_only_title = "Read by cfgc only (cfgd writes no 
 constexpr std::string_view areas_title = "Areas without a keyword";
 
 struct shown_field {
-    const catalogue_field* field;
+    const field_row* field;
     std::string keyword;
     std::string value;    // as cfgd writes it
     std::string builtin;  // the same for the record cfgc makes from an empty control file
@@ -65,7 +65,7 @@ std::vector<shown_section> shown_sections(const prm_record& record, const prm_re
         sections.push_back(std::move(shown));
     }
     shown_section cfgc_only{std::string(cfgc_only_title), {}};
-    for (const catalogue_field& field : field_catalogue())
+    for (const field_row& field : field_catalogue())
         if (field.cfgd_keyword.empty())
             cfgc_only.fields.push_back({&field, field_label(field), shown_value(field, record), shown_value(field, builtin)});
     sections.push_back(std::move(cfgc_only));
@@ -86,7 +86,7 @@ bool is_text(const shown_field& field) { return field.field != nullptr && field.
 // The keyword column: as wide as cfgd's longest keyword, or the section's.
 std::size_t keyword_width(const shown_section& section) {
     std::size_t width = 0;
-    for (const catalogue_field& field : field_catalogue()) width = std::max(width, field.cfgd_keyword.size());
+    for (const field_row& field : field_catalogue()) width = std::max(width, field.cfgd_keyword.size());
     for (const shown_field& field : section.fields) width = std::max(width, field.keyword.size());
     return width;
 }

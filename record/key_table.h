@@ -1,16 +1,17 @@
 // The key macro table: 139 slots of 80 bytes, one per key, each a macro
 // stack stored as written. The same 11120 bytes are the keyboard file.
 //
-// Assembler (key stage): for each range of key_stage_order, for each slot,
-// find_line_value of the cfgc keyword and store_text into key_slot_offset
-// with width 80. Disassembler: its four key sections walk their ranges
-// (alt_key_section .. function_key_section) and write each slot as a text
-// line under its cfgd keyword.
+// Assembler (key stage): the slots of key_stage_order, each read by its
+// line into its slot. Disassembler: its four key sections write the slots of
+// their ranges (alt_key_section .. function_key_section).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "record/field_row.h"
 
 inline constexpr std::uint16_t key_table_base = 7954;
 inline constexpr std::uint16_t key_slot_size = 80;
@@ -179,11 +180,25 @@ inline constexpr std::array<key_keywords, key_slot_count> key_slots{{
     {"CTRL-PgDn", "CTRL-PgDn"},
 }};
 
+// The rows of the 139 slots, in slot order: each a text(80) read by its
+// line and written as it stands.
+inline constexpr std::array<field_row, key_slot_count> key_fields = [] {
+    std::array<field_row, key_slot_count> rows{};
+    for (std::uint16_t slot = 0; slot < key_slot_count; ++slot)
+        rows[slot] = text_row(key_slot_offset(slot), key_slot_size, key_slots[slot].cfgd, key_slots[slot].cfgc);
+    return rows;
+}();
+
 // A run of consecutive slots, first..last inclusive.
 struct key_slot_range {
     std::uint8_t first;
     std::uint8_t last;
 };
+
+// The rows of a run of slots.
+constexpr std::span<const field_row> key_rows(key_slot_range range) {
+    return std::span<const field_row>(key_fields).subspan(range.first, std::size_t{range.last} - range.first + 1u);
+}
 
 // The assembler's key stage: ALT letters, ALT digits, CTRL letters, other
 // CTRL keys, cursor keys, F, ALT-F, CTRL-F, SHIFT-F.

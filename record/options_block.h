@@ -2,11 +2,9 @@
 // that carries a keyword, the baud codes, the serial-port table, the IEMSI
 // request bits and the fixed file names.
 //
-// Disassembler: each of its option sections walks one of the *_fields tables
-// below in table order and writes every row with a cfgd keyword in the row's
-// format (the Port Setup comment block goes between its first two rows).
-// Assembler: the options stage walks options_stage_order and reads each row
-// as its `read` column says; rows whose `read` is none keep the default.
+// Disassembler: its option sections write the *_fields tables below in table
+// order. Assembler: the options stage reads the rows of options_stage_order
+// as their `reading` says; a row cfgc does not read keeps its default.
 #pragma once
 
 #include <array>
@@ -14,114 +12,91 @@
 #include <cstdint>
 #include <string_view>
 
-#include "record/field_format.h"
+#include "record/field_row.h"
+#include "record/little_endian.h"
 
 inline constexpr std::uint16_t options_base = 4705;
+// The highest port cfgc reads, and the largest scroll-back size it stores.
+inline constexpr std::uint16_t port_count = 4;
+inline constexpr std::uint16_t scroll_back_limit = 64;
 inline constexpr std::uint16_t options_size = 468;
 
 constexpr std::uint16_t options_index(std::uint16_t record_offset) {
     return static_cast<std::uint16_t>(record_offset - options_base);
 }
 
-// How the assembler's options stage (and the IEMSI stage, for the request
-// word) fills a field. "nocase" is find_text_nocase over the control text,
-// "exact" is text_find of the upper-case keyword, "line" is find_line_value.
-enum class option_read : std::uint8_t {
-    none,              // no keyword: the default stays
-    nocase_byte,       // found: copy_value after the keyword, text_to_int, low byte
-    nocase_flag,       // found: 1; the value is not read
-    nocase_baud,       // found: the line from the match on is searched for baud_speeds
-    exact_flag,        // found anywhere: 1 (presence flag)
-    exact_byte,        // found: text_to_int at keyword length + 1 from the match, low byte
-    exact_word_max_64, // the same, as a word; above 64 (unsigned) becomes 64
-    line_port,         // first character '1'..'4' gives 0..3, else the default stays
-    line_word,         // text_to_int of the value; a missing keyword gives 0
-    line_text,         // a non-empty value is stored over the field (store_text)
-    line_word_set,     // the request word: bits of iemsi_request_words found in the value
-};
-
-struct option_field {
-    std::uint16_t offset;  // record offset
-    std::uint8_t width;    // 1 or 2 (word, low byte first); text fields their width
-    value_format format;   // as the disassembler writes it
-    std::string_view cfgd_keyword;  // empty: no line in the control file written
-    std::string_view cfgc_keyword;  // empty: the assembler has no keyword
-    option_read read;
-    std::uint16_t default_value;    // in the block the assembler starts from (0 for a text)
-};
-
 // Disassembler sections, each in its line order. The assembler keyword is
 // given where the assembler reads the field; presence flags are upper case,
 // since they are found by an exact search.
-inline constexpr std::array<option_field, 12> port_setup_fields{{
-    {4823, 1, value_format::port, "Port", "Port", option_read::line_port, 0},
-    {4824, 1, value_format::baud, "Baud", "BAUD", option_read::nocase_baud, 3},
-    {4826, 1, value_format::toggle, "LockBaud", "LockBaud", option_read::nocase_flag, 0},
-    {4859, 2, value_format::number, "RBuff", "", option_read::none, 8192},
-    {4861, 2, value_format::number, "TBuff", "", option_read::none, 256},
-    {4865, 1, value_format::number, "FIFO_Trigger", "", option_read::none, 8},
-    {4863, 1, value_format::toggle, "TX", "", option_read::none, 0},
-    {4866, 1, value_format::toggle, "Chain_IRQ", "", option_read::none, 0},
-    {4867, 1, value_format::toggle, "CTS/RTS", "", option_read::none, 1},
-    {4868, 1, value_format::toggle, "XON/XOFF", "", option_read::none, 0},
-    {4869, 1, value_format::toggle, "Strip_HighBIT", "", option_read::none, 0},
-    {4870, 1, value_format::toggle, "DropDTR", "", option_read::none, 1},
+inline constexpr std::array<field_row, 12> port_setup_fields{{
+    number_row(4823, 1, value_format::port, "Port", "Port", cfgc_reading::line_port, 0, port_count),
+    number_row(4824, 1, value_format::baud, "Baud", "BAUD", cfgc_reading::nocase_baud, 3),
+    number_row(4826, 1, value_format::toggle, "LockBaud", "LockBaud", cfgc_reading::nocase_flag, 0),
+    number_row(4859, 2, value_format::number, "RBuff", "", cfgc_reading::none, 8192),
+    number_row(4861, 2, value_format::number, "TBuff", "", cfgc_reading::none, 256),
+    number_row(4865, 1, value_format::number, "FIFO_Trigger", "", cfgc_reading::none, 8),
+    number_row(4863, 1, value_format::toggle, "TX", "", cfgc_reading::none, 0),
+    number_row(4866, 1, value_format::toggle, "Chain_IRQ", "", cfgc_reading::none, 0),
+    number_row(4867, 1, value_format::toggle, "CTS/RTS", "", cfgc_reading::none, 1),
+    number_row(4868, 1, value_format::toggle, "XON/XOFF", "", cfgc_reading::none, 0),
+    number_row(4869, 1, value_format::toggle, "Strip_HighBIT", "", cfgc_reading::none, 0),
+    number_row(4870, 1, value_format::toggle, "DropDTR", "", cfgc_reading::none, 1),
 }};
 
-inline constexpr std::array<option_field, 6> dialing_fields{{
-    {5140, 1, value_format::number, "InterByteDelay", "SLOWMODEM", option_read::exact_flag, 1},
-    {5141, 1, value_format::number, "DialTimeout", "", option_read::none, 70},
-    {5142, 1, value_format::number, "TimeBetweenRedial", "", option_read::none, 1},
-    {5143, 1, value_format::toggle, "DTR_BetweenRedial", "", option_read::none, 0},
-    {5105, 1, value_format::number, "DialConnectBell", "", option_read::none, 1},
-    {5144, 1, value_format::toggle, "DCD_VerifyConnect", "", option_read::none, 0},
+inline constexpr std::array<field_row, 6> dialing_fields{{
+    number_row(5140, 1, value_format::number, "InterByteDelay", "SLOWMODEM", cfgc_reading::exact_flag, 1),
+    number_row(5141, 1, value_format::number, "DialTimeout", "", cfgc_reading::none, 70),
+    number_row(5142, 1, value_format::number, "TimeBetweenRedial", "", cfgc_reading::none, 1),
+    number_row(5143, 1, value_format::toggle, "DTR_BetweenRedial", "", cfgc_reading::none, 0),
+    number_row(5105, 1, value_format::number, "DialConnectBell", "", cfgc_reading::none, 1),
+    number_row(5144, 1, value_format::toggle, "DCD_VerifyConnect", "", cfgc_reading::none, 0),
 }};
 
-inline constexpr std::array<option_field, 4> protocol_fields{{
-    {4873, 1, value_format::toggle, "AutoEngage", "AUTODNLD", option_read::exact_flag, 1},
-    {4874, 1, value_format::toggle, "FileResume", "", option_read::none, 1},
-    {4903, 1, value_format::toggle, "XfrTimeSlice", "", option_read::none, 0},
-    {5107, 1, value_format::toggle, "XfrBell", "", option_read::none, 3},  // a byte, 0 = off
+inline constexpr std::array<field_row, 4> protocol_fields{{
+    number_row(4873, 1, value_format::toggle, "AutoEngage", "AUTODNLD", cfgc_reading::exact_flag, 1),
+    number_row(4874, 1, value_format::toggle, "FileResume", "", cfgc_reading::none, 1),
+    number_row(4903, 1, value_format::toggle, "XfrTimeSlice", "", cfgc_reading::none, 0),
+    number_row(5107, 1, value_format::toggle, "XfrBell", "", cfgc_reading::none, 3),  // a byte, 0 = off
 }};
 
-inline constexpr std::array<option_field, 12> general_fields{{
-    {4881, 1, value_format::toggle, "StatusLine", "STATUSLINE", option_read::exact_flag, 0},
-    {4877, 1, value_format::toggle, "LogFile", "LOGFILE", option_read::exact_flag, 1},
-    {4878, 1, value_format::toggle, "LogModemRes", "", option_read::none, 0},
-    {4889, 1, value_format::toggle, "AutoSave", "AUTOSAVE", option_read::exact_flag, 0},
-    {4890, 1, value_format::toggle, "SnowCheck", "", option_read::none, 0},
-    {4891, 1, value_format::number, "ScrnBlank", "SCRNBLANK", option_read::exact_byte, 0},
-    {4895, 1, value_format::toggle, "SwapSpawn", "", option_read::none, 1},
-    {4896, 1, value_format::toggle, "SwapShell", "", option_read::none, 1},
-    {4897, 1, value_format::toggle, "EnhancedKBD", "", option_read::none, 2},
-    {5102, 2, value_format::number, "KeyRef", "KeyRef", option_read::line_word, 0},
-    {4893, 2, value_format::number, "ScrlBakBuf", "SCRLBAKBUF", option_read::exact_word_max_64, 0},
-    {4900, 1, value_format::number, "VideoRows", "", option_read::none, 0},
+inline constexpr std::array<field_row, 12> general_fields{{
+    number_row(4881, 1, value_format::toggle, "StatusLine", "STATUSLINE", cfgc_reading::exact_flag, 0),
+    number_row(4877, 1, value_format::toggle, "LogFile", "LOGFILE", cfgc_reading::exact_flag, 1),
+    number_row(4878, 1, value_format::toggle, "LogModemRes", "", cfgc_reading::none, 0),
+    number_row(4889, 1, value_format::toggle, "AutoSave", "AUTOSAVE", cfgc_reading::exact_flag, 0),
+    number_row(4890, 1, value_format::toggle, "SnowCheck", "", cfgc_reading::none, 0),
+    number_row(4891, 1, value_format::number, "ScrnBlank", "SCRNBLANK", cfgc_reading::exact_byte, 0),
+    number_row(4895, 1, value_format::toggle, "SwapSpawn", "", cfgc_reading::none, 1),
+    number_row(4896, 1, value_format::toggle, "SwapShell", "", cfgc_reading::none, 1),
+    number_row(4897, 1, value_format::toggle, "EnhancedKBD", "", cfgc_reading::none, 2),
+    number_row(5102, 2, value_format::number, "KeyRef", "KeyRef", cfgc_reading::line_word, 0),
+    number_row(4893, 2, value_format::number, "ScrlBakBuf", "SCRLBAKBUF", cfgc_reading::exact_word, 0, scroll_back_limit),
+    number_row(4900, 1, value_format::number, "VideoRows", "", cfgc_reading::none, 0),
 }};
 
-inline constexpr std::array<option_field, 1> pointer_fields{{
-    {5043, 1, value_format::toggle, "MouseDetect", "", option_read::none, 1},
+inline constexpr std::array<field_row, 1> pointer_fields{{
+    number_row(5043, 1, value_format::toggle, "MouseDetect", "", cfgc_reading::none, 1),
 }};
 
 // The colours of the block, written in the colour section between the
 // general window and the Fon window.
-inline constexpr std::array<option_field, 9> colour_option_fields{{
-    {4813, 1, value_format::number, "TermColor", "TermColor", option_read::nocase_byte, 7},
-    {4815, 1, value_format::number, "CurtainColor", "CurtainColor", option_read::nocase_byte, 0x70},
-    {4816, 1, value_format::number, "CurtainChar", "CurtainChar", option_read::nocase_byte, 0xB0},
-    {4817, 1, value_format::number, "HelpLineColor", "HelpLineColor", option_read::nocase_byte, 0x70},
-    {4818, 1, value_format::number, "HelpScreenColor", "HelpScreenColor", option_read::nocase_byte, 0x71},
-    {4819, 1, value_format::number, "HelpScreenTitleColor", "HelpScreenTitleColor", option_read::nocase_byte, 0x73},
-    {4820, 1, value_format::number, "HelpScreenKeyWordColor", "HelpScreenKeyWordColor", option_read::nocase_byte, 0x7A},
-    {4821, 1, value_format::number, "HelpScreenSelectorColor", "HelpScreenSelectorColor", option_read::nocase_byte, 0x7E},
-    {4822, 1, value_format::number, "HelpScreenLastErrorColor", "HelpScreenLastErrorColor", option_read::nocase_byte, 0x74},
+inline constexpr std::array<field_row, 9> colour_option_fields{{
+    number_row(4813, 1, value_format::number, "TermColor", "TermColor", cfgc_reading::nocase_byte, 7),
+    number_row(4815, 1, value_format::number, "CurtainColor", "CurtainColor", cfgc_reading::nocase_byte, 0x70),
+    number_row(4816, 1, value_format::number, "CurtainChar", "CurtainChar", cfgc_reading::nocase_byte, 0xB0),
+    number_row(4817, 1, value_format::number, "HelpLineColor", "HelpLineColor", cfgc_reading::nocase_byte, 0x70),
+    number_row(4818, 1, value_format::number, "HelpScreenColor", "HelpScreenColor", cfgc_reading::nocase_byte, 0x71),
+    number_row(4819, 1, value_format::number, "HelpScreenTitleColor", "HelpScreenTitleColor", cfgc_reading::nocase_byte, 0x73),
+    number_row(4820, 1, value_format::number, "HelpScreenKeyWordColor", "HelpScreenKeyWordColor", cfgc_reading::nocase_byte, 0x7A),
+    number_row(4821, 1, value_format::number, "HelpScreenSelectorColor", "HelpScreenSelectorColor", cfgc_reading::nocase_byte, 0x7E),
+    number_row(4822, 1, value_format::number, "HelpScreenLastErrorColor", "HelpScreenLastErrorColor", cfgc_reading::nocase_byte, 0x74),
 }};
 
 // Fields that only the assembler fills from a keyword; the disassembler
 // writes no line for them.
-inline constexpr std::array<option_field, 2> options_cfgc_only_fields{{
-    {4794, 19, value_format::text, "", "FONFILE", option_read::line_text, 0},
-    {5118, 2, value_format::number, "", "IEMSI_Requests", option_read::line_word_set, 0},
+inline constexpr std::array<field_row, 2> options_cfgc_only_fields{{
+    {4794, 19, field_encoding::text, value_format::text, "", "FONFILE", cfgc_reading::line_file_name, 0, "KES.FON"},
+    number_row(5118, 2, value_format::request_words, "", "IEMSI_Requests", cfgc_reading::line_request_words, 0),
 }};
 
 inline constexpr std::uint16_t phone_list_name_offset = options_cfgc_only_fields[0].offset;
@@ -129,7 +104,7 @@ inline constexpr std::uint16_t iemsi_request_word_offset = options_cfgc_only_fie
 
 // The row with a given assembler keyword; a keyword without a row does not
 // compile.
-consteval const option_field& option_by_cfgc_keyword(std::string_view keyword) {
+consteval const field_row& option_by_cfgc_keyword(std::string_view keyword) {
     for (const auto& row : port_setup_fields) if (row.cfgc_keyword == keyword) return row;
     for (const auto& row : dialing_fields) if (row.cfgc_keyword == keyword) return row;
     for (const auto& row : protocol_fields) if (row.cfgc_keyword == keyword) return row;
@@ -142,9 +117,8 @@ consteval const option_field& option_by_cfgc_keyword(std::string_view keyword) {
 
 // The options stage, in its order: the nine colours; the presence flags
 // STATUSLINE, SLOWMODEM, AUTODNLD, AUTOSAVE, LOGFILE; SCRNBLANK; SCRLBAKBUF;
-// Port; BAUD; LockBaud; then (after fixed_file_names are written) FONFILE;
-// KeyRef last.
-inline constexpr std::array<const option_field*, 21> options_stage_order{
+// Port; BAUD; LockBaud; FONFILE (after the fixed file names); KeyRef last.
+inline constexpr std::array<const field_row*, 21> options_stage_order{
     &option_by_cfgc_keyword("TermColor"),
     &option_by_cfgc_keyword("CurtainColor"),
     &option_by_cfgc_keyword("CurtainChar"),
@@ -178,7 +152,6 @@ constexpr std::string_view baud_speed(std::uint8_t code) {
     return code >= 1 && code <= baud_speeds.size() ? baud_speeds[code - 1] : std::string_view{};
 }
 
-
 // Serial ports 1..8: I/O base address and interrupt line, two words each.
 struct serial_port_entry {
     std::uint16_t io_base;
@@ -200,15 +173,15 @@ inline constexpr std::array<iemsi_request_word, 8> iemsi_request_words{{
     {"CLR", 0x10}, {"HUSH", 0x20}, {"MORE", 0x40}, {"FSED", 0x80},
 }};
 
-// The file names the options stage writes on every run, in this order; the
-// last one, the phone list, may then be replaced by a FONFILE value.
-inline constexpr std::array<fixed_text, 6> fixed_file_names{{
+// The file names the options stage writes on every run, in this order,
+// right before it reads the phone list's name (FONFILE, whose row gives its
+// built-in name).
+inline constexpr std::array<fixed_text, 5> fixed_file_names{{
     {4721, 15, "KES_DEF.CAP"},
     {4736, 15, "KES.LOG"},
     {4751, 15, "KES_DEF.SCR"},
     {4766, 13, "KES_DEF.KBD"},
     {4779, 15, "KES_DEF.KBD"},
-    {phone_list_name_offset, options_cfgc_only_fields[0].width, "KES.FON"},
 }};
 
 // The version text at the start of the block.
@@ -240,11 +213,10 @@ inline constexpr std::array<std::uint8_t, options_size> options_default = [] {
     for (std::size_t i = 0; i < options_version_text.text.size(); ++i)
         block[options_index(options_version_text.offset) + i] = static_cast<std::uint8_t>(options_version_text.text[i]);
     const auto put_rows = [&block](const auto& rows) {
-        for (const option_field& row : rows) {
-            if (row.format == value_format::text) continue;
+        for (const field_row& row : rows) {
             const std::size_t at = options_index(row.offset);
-            block[at] = static_cast<std::uint8_t>(row.default_value & 0xFF);
-            if (row.width == 2) block[at + 1] = static_cast<std::uint8_t>(row.default_value >> 8);
+            if (row.encoding == field_encoding::byte) block[at] = static_cast<std::uint8_t>(row.default_number);
+            if (row.encoding == field_encoding::word) put_u16le(block, at, row.default_number);
         }
     };
     put_rows(port_setup_fields);

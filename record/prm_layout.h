@@ -1,10 +1,14 @@
 // The layout of the parameter record, as data that both programs read.
 //
-//   prm_image.h         the sizes of the image block, get_u16le / put_u16le
+//   little_endian.h     get_u16le / put_u16le: every word, low byte first
+//   prm_image.h         the sizes of the record and its blocks
 //   prm_record.h        the record a program holds: reads and stores by width
 //   prm_map.h           the record map (checked to cover 0..43743 once)
-//   field_format.h      value formats, text_field and fixed_text rows
-//   window_record.h     the 50 window records, their default and keywords
+//   field_row.h         the row of a field: place, encoding, reading,
+//                       limits, default, value format
+//   field_codec.h       a field's value as text, both ways (format, parse)
+//   field_catalogue.h   every named row in one list
+//   window_record.h     the 50 window records: byte names, default, keyed rows
 //   options_block.h     the options block: default, keyed fields, baud
 //                       codes, serial ports, IEMSI request bits, file names
 //   text_fields.h       handshake data .. modem strings
@@ -14,17 +18,19 @@
 //   prm_banner.h        the signature byte and banner that close the record
 //   logo.h              the logo picture and its packed size
 //   rle.h               run-length packing
-//   prm_container.h     the acceptance test of KES.PRM (include it where
-//                       the file is read)
+//   prm_container.h     the acceptance test of what a reader read of KES.PRM
 //
 // Every offset is written once, in one of these tables; the assembler
-// stores and the disassembler writes by walking them.
+// stores and the disassembler writes by walking them. Nothing here does
+// input or output or keeps state: the record is a leaf of the tree.
 #pragma once
 
 #include "record/automation_fields.h"
 #include "record/builtin_texts.h"
-#include "record/field_format.h"
+#include "record/field_codec.h"
+#include "record/field_row.h"
 #include "record/key_table.h"
+#include "record/little_endian.h"
 #include "record/logo.h"
 #include "record/options_block.h"
 #include "record/prm_banner.h"

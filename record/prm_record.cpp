@@ -1,8 +1,7 @@
 #include "record/prm_record.h"
 
 #include <algorithm>
-
-prm_record::prm_record(mem_block block) : bytes_(mem_bytes(block)), block_(block) {}
+#include <array>
 
 std::span<const std::uint8_t> prm_record::image() const {
     if (bytes_.size() < prm_size) return {};
@@ -22,7 +21,8 @@ std::span<const std::uint8_t> prm_record::bytes(std::size_t offset, std::size_t 
 std::uint8_t prm_record::byte(std::size_t offset) const { return offset < bytes_.size() ? bytes_[offset] : 0; }
 
 std::uint16_t prm_record::word(std::size_t offset) const {
-    return static_cast<std::uint16_t>(byte(offset) | byte(offset + 1) << 8);
+    const std::array<std::uint8_t, 2> pair{byte(offset), byte(offset + 1)};
+    return get_u16le(pair, 0);
 }
 
 std::string_view prm_record::text(std::size_t offset, std::size_t limit) const {

@@ -7,7 +7,7 @@
 // The view owns nothing. The block it views is the driver's (cfgc builds
 // the record in its 47840-byte block, cfgd reads KES.PRM into its 49152-byte
 // block); the driver makes the view and passes it to every stage and
-// section writer.
+// section writer. Words go through the little-endian helpers.
 #pragma once
 
 #include <cstddef>
@@ -15,20 +15,19 @@
 #include <span>
 #include <string_view>
 
+#include "record/little_endian.h"
 #include "record/prm_image.h"
-#include "support/dos.h"
 
 class prm_record {
 public:
     // A view of nothing: reads give 0, stores do nothing.
     prm_record() = default;
-    // The whole of a DOS memory block (the window layer names the record by
-    // its block, so the view keeps it).
-    explicit prm_record(mem_block block);
-    // Bytes that are no DOS block (tests, the inspector).
-    explicit prm_record(std::span<std::uint8_t> bytes) : bytes_(bytes) {}
+    // The bytes of the record's block. `block` is the number of the DOS
+    // memory block they are, when they are one (the window layer names a
+    // window record by its block and offset); 0 for other bytes.
+    explicit prm_record(std::span<std::uint8_t> bytes, std::uint16_t block = 0) : bytes_(bytes), block_(block) {}
 
-    mem_block block() const { return block_; }
+    std::uint16_t block() const { return block_; }
     // The whole block, the slack behind the image included.
     std::span<const std::uint8_t> block_bytes() const { return bytes_; }
     // The first 43744 bytes; empty when the block is smaller.
@@ -58,5 +57,5 @@ public:
 
 private:
     std::span<std::uint8_t> bytes_{};
-    mem_block block_ = 0;
+    std::uint16_t block_ = 0;
 };

@@ -13,7 +13,7 @@
 #include "record/prm_record.h"
 
 inline constexpr std::uint8_t rle_marker = 0xFF;
-inline constexpr std::size_t rle_output_size = 2048;  // the packer's output buffer
+inline constexpr std::size_t rle_output_size = 2048;  // the packer's output buffer (the caller's)
 inline constexpr std::size_t rle_work_size = 3072;    // the unpacker's work area
 inline constexpr std::size_t rle_longest_run = 255;   // a count is one byte
 
@@ -92,16 +92,9 @@ constexpr std::optional<std::size_t> rle_expand(std::span<const std::uint8_t> pa
     return written;
 }
 
-// The packer's output buffer, read by the caller before the next packing.
-extern std::array<char, rle_output_size> rle_output;
-
-// Packs a text (up to its first NUL or its end) into rle_output and returns
-// the packed text there (its terminator follows it).
-std::string_view rle_pack(std::string_view text);
-
-// Expands the packed text at an image offset of the record into a 3072-byte
-// work area from mem_alloc, hands the expanded text on by copying it (cut to
-// fit, terminated) into `destination`, and releases the area. Returns false,
-// handing nothing on, when the area cannot be allocated, the record has no
-// image, or a zero count abandons the expansion.
-bool rle_unpack(const prm_record& record, std::uint16_t offset, std::span<char> destination);
+// Expands the packed text at an image offset of the record into the
+// caller's area (the unpacker's work area: rle_work_size bytes where the
+// system unpacks) and terminates it there; reading stops at the end of the
+// image. False when the record has no image or a zero count abandons the
+// expansion: nothing is then handed on, whatever the area holds.
+bool rle_unpack(const prm_record& record, std::uint16_t offset, std::span<char> area);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/bios.h"
+#include "record/little_endian.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "support/dos.h"
@@ -214,8 +215,7 @@ void screen_cells_store(std::uint16_t offset, std::span<const screen_cell> cells
     while (!cells.empty()) {
         const std::size_t count = cells.size() < bytes.size() / 2 ? cells.size() : bytes.size() / 2;
         for (std::size_t i = 0; i < count; ++i) {
-            bytes[2 * i] = static_cast<std::uint8_t>(cells[i] & 0xFF);
-            bytes[2 * i + 1] = static_cast<std::uint8_t>(cells[i] >> 8);
+            put_u16le(bytes, 2 * i, cells[i]);
         }
         if (screen_state.retrace_wait == 1) {
             for (std::size_t i = 0; i < count; ++i) {
@@ -236,7 +236,7 @@ void screen_cells_load(std::uint16_t offset, std::span<screen_cell> cells) {
     for (auto& cell : cells) {
         std::array<std::uint8_t, 2> bytes{};
         video_load(segment, offset, bytes);
-        cell = static_cast<screen_cell>(bytes[0] | bytes[1] << 8);
+        cell = get_u16le(bytes, 0);
         offset = static_cast<std::uint16_t>(offset + 2);
     }
 }

@@ -9,9 +9,6 @@ namespace {
 // to spare, cleared at every call.
 std::array<char, 35> number_scratch{};
 
-// The fetch buffer of prm_text_fetch: 129 characters and a NUL.
-std::array<char, 130> fetch_buffer{};
-
 }  // namespace
 
 std::uint16_t text_length(const char* text) {
@@ -121,16 +118,4 @@ void int_to_text(std::int16_t value, char* destination, int base) {
     if (negative) number_scratch[--start] = '-';
 
     text_copy(destination, number_scratch.data() + start);
-}
-
-const char* prm_text_fetch(std::span<const std::uint8_t> record, std::uint16_t offset, std::uint16_t maximum) {
-    fetch_buffer.fill('\0');
-    if (maximum == 0 || maximum >= fetch_buffer.size()) maximum = fetch_buffer.size() - 1;
-
-    // Only bytes of the block are read, whatever the offset.
-    std::size_t count = 0;
-    for (std::size_t at = offset; count < maximum && at < record.size() && record[at] != 0; ++at)
-        fetch_buffer[count++] = static_cast<char>(record[at]);
-    fetch_buffer[count] = '\0';
-    return fetch_buffer.data();
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 std::uint16_t text_length(const char* text);
 void text_copy(char* destination, const char* source);
@@ -17,8 +16,3 @@ void text_upper(char* text);
 char char_upper(char byte);
 std::uint16_t text_to_int(const char* text);
 void int_to_text(std::int16_t value, char* destination, int base);
-
-// Copies a text out of the parameter record's block (at most 129 bytes, and
-// never past the block) into the 130-byte fetch buffer and returns that
-// buffer, valid until the next call.
-const char* prm_text_fetch(std::span<const std::uint8_t> record, std::uint16_t offset, std::uint16_t maximum);

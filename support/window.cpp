@@ -61,8 +61,7 @@ void save_screen() {
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const std::size_t at = 2 * (std::size_t{row} * area_width + i);
             if (at + 1 >= saved.size()) return;
-            saved[at] = static_cast<std::uint8_t>(cells[i] & 0xFF);
-            saved[at + 1] = static_cast<std::uint8_t>(cells[i] >> 8);
+            put_u16le(saved, at, cells[i]);
         }
     }
 }
@@ -81,7 +80,7 @@ void restore_screen() {
         for (; count < area_width; ++count) {
             const std::size_t at = 2 * (std::size_t{row} * area_width + count);
             if (at + 1 >= saved.size()) break;
-            line[count] = static_cast<screen_cell>(saved[at] | saved[at + 1] << 8);
+            line[count] = get_u16le(saved, at);
         }
         screen_cells_store(static_cast<std::uint16_t>(first + row * columns * 2),
                            std::span<const screen_cell>(line).first(count));

@@ -64,7 +64,7 @@ std::span<const std::uint8_t> field_text(std::uint16_t mode, std::uint16_t opera
     std::uint16_t reference = operand;
     if (mode == window_item::field_indirect) {
         const std::span<const std::uint8_t> word = near_ref_bytes(operand);
-        reference = word.size() >= 2 ? static_cast<std::uint16_t>(word[0] | word[1] << 8) : 0;
+        reference = word.size() >= 2 ? get_u16le(word, 0) : 0;
     }
     const std::span<const std::uint8_t> text = text_bytes(segment, reference);
     return text.first(text_size(text));

@@ -7,18 +7,14 @@
 #include <cstdint>
 #include <span>
 
+#include "record/little_endian.h"
 #include "support/near_ref.h"
 #include "support/window.h"
 
 using window_work = std::array<std::uint8_t, window_record_bytes>;
 
-inline std::uint16_t window_word(const window_work& record, std::uint8_t byte) {
-    return static_cast<std::uint16_t>(record[byte] | record[byte + 1] << 8);
-}
-inline void window_put_word(window_work& record, std::uint8_t byte, std::uint16_t value) {
-    record[byte] = static_cast<std::uint8_t>(value & 0xFF);
-    record[byte + 1] = static_cast<std::uint8_t>(value >> 8);
-}
+inline std::uint16_t window_word(const window_work& record, std::uint8_t byte) { return get_u16le(record, byte); }
+inline void window_put_word(window_work& record, std::uint8_t byte, std::uint16_t value) { put_u16le(record, byte, value); }
 inline std::uint8_t window_shadow(const window_work& record) { return record[window_byte::shadow_on] != 0 ? 1 : 0; }
 
 // Number of operand words after an entry word; -1 for a word that is not an
@@ -41,7 +37,7 @@ struct window_item_reader {
     bool read(std::uint16_t& word) {
         const std::size_t at = words_read * 2;
         if (words_read >= window_item::most_words || at + 1 >= list.size()) return false;
-        word = static_cast<std::uint16_t>(list[at] | list[at + 1] << 8);
+        word = get_u16le(list, at);
         ++words_read;
         return true;
     }

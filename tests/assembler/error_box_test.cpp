@@ -4,14 +4,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "support/prm_block.h"
 #include "../support/screen_picture.h"
 #include "assembler/error_box.h"
 #include "record/prm_record.h"
 #include "support/dos.h"
+#include "support/near_ref.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ struct error_box : screen_fixture {
         // options block's sound switch on.
         block = mem_alloc(prm_assembler_block);
         ASSERT_NE(block, 0);
-        record = prm_record(block);
+        record = prm_record_in(block);
         auto image = record.image();
         std::fill(image.begin(), image.end(), 0);
         const std::pair<int, std::uint8_t> set[] = {{0, 0x07}, {2, 0x03}, {3, 0x07}, {4, 0x78}, {5, 0x0A},
@@ -246,6 +249,43 @@ TEST_F(error_box, UnseenTheBoxIsOneLineOnStandardErrorAndDoesNotWait) {
     EXPECT_EQ(box_window()[1], 1);
     EXPECT_EQ(box_window()[19], 1);
     EXPECT_EQ(box_window()[89], 0);
+}
+
+// The window layer reads the box's item list, and the words that hold the
+// texts' references, as little-endian words: their bytes are the same on
+// any host. Written out byte by byte; -1 marks a text reference.
+TEST_F(error_box, TheItemListIsStoredAsLittleEndianWords) {
+    ASSERT_EQ(file_open("MISSING.KBD", open_read_only), 0);
+    dos_error_box(record, "C:\\X");  // w1 = 20, w2 = 4 + 2
+    const auto word_at = [](std::span<const std::uint8_t> bytes, std::size_t at) {
+        return static_cast<std::uint16_t>(bytes[at] + 256 * bytes[at + 1]);
+    };
+    const std::span<const std::uint8_t> list = near_ref_bytes(word_at(box_window(), 30));
+    const std::vector<int> expected{
+        0x01, 0x00, -1, -1,                                          // title
+        0xFD, 0x00, 0x03, 0x00, 0x03, 0x00,                          // place: column 3, row 3
+        0xFF, 0x00, 0x01, 0xFF, 0x01, 0xFF,                          // both fields through words
+        0x14, 0x00, 0x14, 0x00, 0x00, 0x00, -1, -1, 0x06, 0x00, 0x00, 0x00, -1, -1,  // row 1
+        0x14, 0x00, 0x14, 0x00, 0x00, 0x00, -1, -1, 0x06, 0x00, 0x00, 0x00, -1, -1,  // row 2
+        0x05, 0x00, 0x00, 0x00,                                      // no footer block
+        0x1A, 0x00,                                                  // end
+    };
+    ASSERT_EQ(list.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        if (expected[i] >= 0) {
+            EXPECT_EQ(list[i], expected[i]) << "byte " << i;
+        }
+    // The title, and each field's word, which holds its text's reference.
+    const auto text_of = [&](std::uint16_t reference) {
+        const std::span<const std::uint8_t> text = near_ref_bytes(reference);
+        return std::string(text.begin(), std::find(text.begin(), text.end(), std::uint8_t{0}));
+    };
+    const auto field_text = [&](std::size_t at) { return text_of(word_at(near_ref_bytes(word_at(list, at)), 0)); };
+    EXPECT_EQ(text_of(word_at(list, 2)).substr(2), "DOS Error");
+    EXPECT_EQ(field_text(22), "File Not Found");
+    EXPECT_EQ(field_text(28), "C:\\X");
+    EXPECT_EQ(field_text(36), "");
+    EXPECT_EQ(field_text(42), "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "assembler/control_value.h"
+#include "record/automation_fields.h"
 #include "control_text_fixture.h"
 #include "support/text.h"
 
@@ -226,14 +227,16 @@ TEST(TranslateCarets, ControlBytesAndThe19CharacterCut) {
         {"abc^", "abc"},
         {std::string(25, 'p'), std::string(19, 'p')},
     };
+    // A trigger row's limit (19 characters, as the results below say).
+    const std::size_t trigger_kept = auto_engage_trigger_fields[0].read_limit;
     for (const auto& c : cases) {
         std::string text = c.text;
-        translate_carets(text.data());
+        translate_carets(text.data(), trigger_kept);
         EXPECT_EQ(std::string(text.c_str()), c.result) << c.text;
     }
     std::string twenty_crs;
     for (int i = 0; i < 20; ++i) twenty_crs += "^M";
-    translate_carets(twenty_crs.data());
+    translate_carets(twenty_crs.data(), trigger_kept);
     EXPECT_EQ(std::string(twenty_crs.c_str()), std::string(19, '\r'));
 }
 

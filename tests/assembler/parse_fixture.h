@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/prm_block.h"
 #include "assembler/control_loader.h"
 #include "assembler/parse_pass.h"
 #include "assembler/prm_writer.h"
@@ -37,7 +38,7 @@ struct parsed_record : ::testing::Test {
         host_init(config);
         block = prm_alloc();
         ASSERT_NE(block, 0);
-        record = prm_record(block);
+        record = prm_record_in(block);
         image = record.image();
         ASSERT_EQ(image.size(), prm_size);
     }

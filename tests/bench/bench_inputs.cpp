@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> cfgc_keywords() {
     std::set<std::string> seen;
     std::vector<std::string> keywords;
-    for (const catalogue_field& field : field_catalogue()) {
+    for (const field_row& field : field_catalogue()) {
         std::string keyword(field.cfgc_keyword);
         if (keyword.empty()) continue;
         std::string folded = keyword;

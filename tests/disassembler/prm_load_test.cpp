@@ -94,12 +94,43 @@ TEST_F(cfgd_fixture, ReadOnlyControlFileCannotBeCreatedAndStays) {
     EXPECT_TRUE(all_memory_released());
 }
 
+TEST_F(cfgd_fixture, TheRecordsNameIsMatchedWithoutRegardToCase) {
+    kes_test::write_file(dir + "/kes.prm", defaults_record());
+    EXPECT_EQ(disassemble().console, accepted_console);
+}
+
+TEST_F(cfgd_fixture, NoMemoryForTheBlockEndsTheLoadSilently) {
+    kes_test::write_file(prm_path(), defaults_record());
+    std::vector<mem_block> taken;
+    for (mem_block block; (block = mem_alloc(4096)) != 0;) taken.push_back(block);
+    const outcome result = disassemble();
+    EXPECT_EQ(result.console, reading_line);
+    EXPECT_FALSE(result.written);
+    for (const mem_block block : taken) mem_free(block);
+    EXPECT_TRUE(all_memory_released());
+}
+
 #ifdef KES_FAULT_INJECTION
 TEST_F(cfgd_fixture, RecordThatCannotBeReadIsReported) {
     ASSERT_TRUE(host_fault_parse("read:KES.PRM:EIO"));
     const outcome result = disassemble(defaults_record());
     EXPECT_EQ(result.console, reading_line + "\r\nRead error");
     EXPECT_FALSE(result.written);
+    EXPECT_TRUE(all_memory_released());
+}
+
+// The length is taken by a seek to the end: a failed one reads as a file of
+// no length. Rewound after the length test, the file would otherwise read
+// as empty and its failure go untold.
+TEST_F(cfgd_fixture, FailedSeeksAreAShortFileOrAFailedRead) {
+    ASSERT_TRUE(host_fault_parse("lseek:KES.PRM:EIO"));
+    EXPECT_EQ(disassemble(defaults_record()).console, reading_line + size_error);
+    host_fault_reset();
+    ASSERT_TRUE(host_fault_parse("lseek#2:KES.PRM:EIO"));
+    const outcome result = disassemble(defaults_record());
+    EXPECT_EQ(result.console, reading_line + "\r\nGeneral failure");
+    EXPECT_FALSE(result.written);
+    EXPECT_TRUE(all_memory_released());
 }
 
 TEST_F(cfgd_fixture, FailedWritesLeaveTheOldControlFileAndSaySo) {

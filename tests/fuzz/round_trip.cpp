@@ -1,34 +1,21 @@
 #include "fuzz/round_trip.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
 #include "assembler/memory_assembly.h"
 #include "disassembler/control_file_writer.h"
-#include "disassembler/ctl_file.h"
+#include "record/field_codec.h"
 #include "fuzz/fuzz_dos.h"
 #include "record/field_catalogue.h"
 #include "record/text_fields.h"
 
 namespace {
 
-// cfgd's output through its line observer: every write of the control file
-// is a keyword line (CR LF, keyword, blank, value) or a block.
-struct control_file_capture : ctl_line_observer {
-    std::string bytes;
-    void keyword_line(std::string_view keyword, std::string_view value) override {
-        bytes += "\r\n";
-        bytes += keyword;
-        bytes += ' ';
-        bytes += value;
-    }
-    void block(std::string_view text) override { bytes += text; }
-};
-
-
 // The field a byte of the record belongs to, for the failure message.
-const catalogue_field* field_at(std::size_t offset) {
-    for (const catalogue_field& field : field_catalogue())
+const field_row* field_at(std::size_t offset) {
+    for (const field_row& field : field_catalogue())
         if (offset >= field.offset && offset < std::size_t{field.offset} + field.width) return &field;
     return nullptr;
 }
@@ -38,7 +25,7 @@ const catalogue_field* field_at(std::size_t offset) {
 // differently, as the four CTRL keys and the IEMSI request word) are not
 // compared: cfgc may even read such a field from a line cfgd writes for
 // another one (the request word from the IEMSI_Requests text slot).
-bool carries_over(const catalogue_field& field) {
+bool carries_over(const field_row& field) {
     const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     const std::string_view written = field.cfgd_keyword;
     const std::string_view read = field.cfgc_keyword;
@@ -62,13 +49,13 @@ bool carries_over(const catalogue_field& field) {
 // - a directory that ends in a backslash, or is a plain name (no drive, no
 //   backslash): cfgc drops one trailing backslash on each compile, and puts
 //   a plain name into the start directory.
-bool documented_drift(const catalogue_field& field, const prm_record& second) {
+bool documented_drift(const field_row& field, const prm_record& second) {
     const std::string_view value = second.text(field.offset, field.width);
     switch (field.reading) {
-        case field_reading::line_trigger:
+        case cfgc_reading::line_trigger:
             if (value.find('^') != std::string_view::npos || value.starts_with(' ')) return true;
             return field.format == value_format::text && value.find_first_of("\r\n") != std::string_view::npos;
-        case field_reading::line_directory:
+        case cfgc_reading::line_directory:
             return value.ends_with('\\') || value.find_first_of(":\\") == std::string_view::npos;
         default:
             return false;
@@ -76,7 +63,7 @@ bool documented_drift(const catalogue_field& field, const prm_record& second) {
 }
 
 void report_difference(std::size_t offset, const prm_record& second, const prm_record& third) {
-    const catalogue_field* field = field_at(offset);
+    const field_row* field = field_at(offset);
     std::fprintf(stderr, "kes fuzz: the second and third record differ at offset %zu (%s): %u against %u\n", offset,
                  field != nullptr ? std::string(field->name()).c_str() : "no named field", second.byte(offset),
                  third.byte(offset));
@@ -90,22 +77,35 @@ void report_difference(std::size_t offset, const prm_record& second, const prm_r
 
 }  // namespace
 
-std::string control_file_of(const prm_record& record) {
-    control_file_capture capture;
-    ctl_output out;  // no file: handle 0
-    out.observer = &capture;
-    write_control_file(record, out);
-    return std::move(capture.bytes);
-}
+std::string control_file_of(const prm_record& record) { return control_file_bytes(record); }
 
 void assemble(std::span<const char> file, assembled_record& into) {
     prm_record record = into.record();
-    assemble_in_memory(file, *into.text, record);
+    assemble_in_memory(std::vector<char>(file.begin(), file.end()), *into.text, record);
+}
+
+void require_exact_formats_parse_back(const prm_record& record) {
+    static std::vector<std::uint8_t> copy;
+    copy.assign(record.block_bytes().begin(), record.block_bytes().end());
+    prm_record parsed{std::span<std::uint8_t>(copy)};
+    for (const field_row& field : field_catalogue()) {
+        const field_text text = format_field(field, record);
+        if (!text.exact()) continue;
+        const auto refusal = parse_field(field, text.view(), parsed);
+        if (refusal || !std::equal(copy.begin() + field.offset, copy.begin() + field.offset + field.width,
+                                   record.block_bytes().begin() + field.offset)) {
+            std::fprintf(stderr, "kes fuzz: %s: \"%.*s\" does not parse back to the field's bytes\n",
+                         std::string(field.name()).c_str(), static_cast<int>(text.view().size()), text.view().data());
+            fuzz_require(false, "parse(format(v)) is not v");
+        }
+    }
 }
 
 void require_stable_round_trip(const prm_record& first) {
     static assembled_record second;
     static assembled_record third;
+
+    require_exact_formats_parse_back(first);
 
     const std::string first_file = control_file_of(first);
     fuzz_require(first_file.size() <= control_text::capacity, "cfgd wrote more than cfgc reads of a control file");
@@ -121,7 +121,7 @@ void require_stable_round_trip(const prm_record& first) {
     const auto b = third.record().image();
     for (std::size_t offset = 0; offset < a.size(); ++offset) {
         if (a[offset] == b[offset]) continue;
-        const catalogue_field* field = field_at(offset);
+        const field_row* field = field_at(offset);
         if (field != nullptr && (!carries_over(*field) || documented_drift(*field, second.record()))) {
             offset = std::size_t{field->offset} + field->width - 1;  // the whole field
             continue;

@@ -1,7 +1,6 @@
 // The trip between the two programs, in memory: cfgd's control file for a
-// record (the bytes it would write, taken from its line writers), and cfgc's
-// record for a control file (the parse pass without the creation of
-// directories). The DOS stand-in must be started: directory fields are
+// record (the bytes it would write, made in memory), and cfgc's record for a
+// control file (the parse pass without the creation of directories). The DOS stand-in must be started: directory fields are
 // completed from its current directory.
 #pragma once
 
@@ -25,7 +24,9 @@ struct assembled_record {
 };
 void assemble(std::span<const char> file, assembled_record& into);
 
-// From a record that cfgd reads: its control file is assembled into a
+// From a record that cfgd reads: first, every field whose value text is
+// exact parses back to the field's bytes (the field codec's property).
+// Then its control file is assembled into a
 // second record, whose control file is assembled into a third. The second
 // and third must be equal on every field that carries over (cfgd writes it
 // under the keyword cfgc reads) and on every byte of no named field (cfgc

@@ -1,5 +1,6 @@
-// The layout tables against the record map and against the golden data
-// typed by hand from the record format's reference tables.
+// The layout tables against the record map and against the golden data:
+// the offsets, widths, keywords and bytes of the record's documented layout,
+// written out by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,9 +26,9 @@ std::string folded(std::string_view text) {
 std::string or_dash(std::string_view keyword) { return keyword.empty() ? "-" : std::string(keyword); }
 
 // Every text field table of the record, in one list.
-std::vector<text_field> all_text_fields() {
-    using group = std::span<const text_field>;
-    std::vector<text_field> rows;
+std::vector<field_row> all_text_fields() {
+    using group = std::span<const field_row>;
+    std::vector<field_row> rows;
     for (group fields : std::initializer_list<group>{
              iemsi_fields, emsi_fields, password_fields, boss_fields, mail_macro_fields,
              list_file_fields, dial_translation_fields, long_distance_fields, dial_modifier_fields,
@@ -40,9 +41,9 @@ std::vector<text_field> all_text_fields() {
     return rows;
 }
 
-std::vector<option_field> all_option_fields() {
-    using group = std::span<const option_field>;
-    std::vector<option_field> rows;
+std::vector<field_row> all_option_fields() {
+    using group = std::span<const field_row>;
+    std::vector<field_row> rows;
     for (group fields : std::initializer_list<group>{
              port_setup_fields, dialing_fields, protocol_fields, general_fields, pointer_fields,
              colour_option_fields, options_cfgc_only_fields})
@@ -132,20 +133,36 @@ TEST(WindowRecord, KeywordsOfTheThreeKeyedRecordsInColourSectionOrder) {
         {8, "BurstMenu", "BurstMenu"}, {9, "ChatterMenu", "ChatterMenu"},
         {10, "WhistleMenu", "WhistleMenu"},
     }};
+    // cfgc reads record 0's keywords into every window record; the Fon and
+    // Dial attributes into their own record, and no Fon or Dial menu switch.
+    constexpr std::size_t attributes = 8;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto& [byte, stem, fon_dial_stem] = expected[i];
-        const auto& field = window_fields[i];
-        EXPECT_EQ(field.byte, byte);
-        EXPECT_EQ(window_keyword(field, window_general), stem);
-        EXPECT_EQ(window_keyword(field, window_fon), std::string("Fon") + fon_dial_stem);
-        EXPECT_EQ(window_keyword(field, window_dial), std::string("Dial") + fon_dial_stem);
-        EXPECT_EQ(field.format, i < window_attribute_count ? value_format::number : value_format::toggle);
-        EXPECT_EQ(field.cfgc_reads_fon_dial, i < window_attribute_count);
+        const bool attribute = i < attributes;
+        const field_row& general = window_rows(window_general)[i];
+        const field_row& fon = window_rows(window_fon)[i];
+        const field_row& dial = window_rows(window_dial)[i];
+        EXPECT_EQ(general.offset, 64 + byte);
+        EXPECT_EQ(fon.offset, 4432 + byte);
+        EXPECT_EQ(dial.offset, 4523 + byte);
+        EXPECT_EQ(general.cfgd_keyword, stem);
+        EXPECT_EQ(fon.cfgd_keyword, std::string("Fon") + fon_dial_stem);
+        EXPECT_EQ(dial.cfgd_keyword, std::string("Dial") + fon_dial_stem);
+        EXPECT_EQ(general.cfgc_keyword, stem);
+        EXPECT_EQ(fon.cfgc_keyword, attribute ? fon.cfgd_keyword : "");
+        EXPECT_EQ(dial.cfgc_keyword, attribute ? dial.cfgd_keyword : "");
+        EXPECT_EQ(general.reading, attribute ? cfgc_reading::window_general_byte : cfgc_reading::window_general_flag);
+        EXPECT_EQ(fon.reading, attribute ? cfgc_reading::nocase_byte : cfgc_reading::none);
+        EXPECT_EQ(dial.reading, fon.reading);
+        for (const field_row* row : {&general, &fon, &dial}) {
+            EXPECT_EQ(row->format, attribute ? value_format::number : value_format::toggle);
+            EXPECT_EQ(row->default_number, window_default[byte]) << row->cfgd_keyword;
+        }
     }
     // The assembler's Fon/Dial order: BorderAttr, BorderType, TitleAttr,
     // ITitleAttr, SelectorAttr, LeftFieldAttr, RightFieldAttr, DisplayAttr.
     std::vector<int> bytes;
-    for (auto index : window_fon_dial_lookup_order) bytes.push_back(window_fields[index].byte);
+    for (auto index : window_fon_dial_lookup_order) bytes.push_back(window_keyed_bytes[index].byte);
     EXPECT_EQ(bytes, (std::vector<int>{0, 1, 4, 5, 6, 2, 3, 7}));
 }
 
@@ -157,6 +174,9 @@ TEST(OptionsBlock, DefaultWithFileNamesAndPortsIsTheRecordOfAnEmptyControlFile) 
     auto block = options_default;
     for (const auto& name : fixed_file_names)
         std::copy(name.text.begin(), name.text.end(), block.begin() + options_index(name.offset));
+    const field_row& phone_list = option_by_cfgc_keyword("FONFILE");
+    std::copy(phone_list.default_text.begin(), phone_list.default_text.end(),
+              block.begin() + options_index(phone_list.offset));
     for (std::size_t i = 0; i < serial_port_table.size(); ++i) {
         put_u16le(block, options_index(serial_port_table_offset) + 4 * i, serial_port_table[i].io_base);
         put_u16le(block, options_index(serial_port_table_offset) + 4 * i + 2, serial_port_table[i].irq);
@@ -181,11 +201,20 @@ TEST(OptionsBlock, ExactSearchesLookForTheUpperCaseForm) {
     // The control text holds first words in upper case: a case-sensitive
     // search must look for that form.
     for (const auto* row : options_stage_order) {
-        if (row->read == option_read::exact_flag || row->read == option_read::exact_byte ||
-            row->read == option_read::exact_word_max_64) {
+        if (row->reading == cfgc_reading::exact_flag || row->reading == cfgc_reading::exact_byte ||
+            row->reading == cfgc_reading::exact_word) {
             EXPECT_EQ(row->cfgc_keyword, folded(row->cfgc_keyword));
         }
     }
+}
+
+TEST(OptionsBlock, LimitsOfTheReadingsAndThePhoneListDefault) {
+    EXPECT_EQ(option_by_cfgc_keyword("Port").read_limit, 4);         // ports 1 to 4
+    EXPECT_EQ(option_by_cfgc_keyword("SCRLBAKBUF").read_limit, 64);  // at most 64 stored
+    EXPECT_EQ(option_by_cfgc_keyword("SCRLBAKBUF").reading, cfgc_reading::exact_word);
+    EXPECT_EQ(option_by_cfgc_keyword("FONFILE").reading, cfgc_reading::line_file_name);
+    EXPECT_EQ(option_by_cfgc_keyword("FONFILE").default_text, "KES.FON");
+    EXPECT_EQ(option_by_cfgc_keyword("IEMSI_Requests").reading, cfgc_reading::line_request_words);
 }
 
 TEST(TextFields, OffsetsWidthsAndKeywordsMatchTheFieldTables) {
@@ -204,7 +233,8 @@ TEST(TextFields, ConversionsFormatsAndFetchLimits) {
         const auto name = or_dash(field.cfgd_keyword);
         const bool trigger = name.starts_with("AutoDnld_") || name.starts_with("AutoLogOn_") ||
                              name.starts_with("AutoAnswer_");
-        EXPECT_EQ(field.conversion == text_conversion::trigger, trigger) << name;
+        EXPECT_EQ(field.reading == cfgc_reading::line_trigger, trigger) << name;
+        EXPECT_EQ(field.read_limit, trigger ? 19 : field.reading == cfgc_reading::line_directory ? 67 : 0) << name;
         const bool escaped = name.starts_with("AutoDnld_") || name.starts_with("AutoLogOn_") ||
                              name.starts_with("AutoMacro_") || name.starts_with("AutoLMacro_") ||
                              name == "PreAutoM" || name == "PostAutoM";
@@ -215,6 +245,7 @@ TEST(TextFields, ConversionsFormatsAndFetchLimits) {
         if (name.starts_with("DialModifier_")) limit = 16;
         EXPECT_EQ(field.fetch_limit, limit) << name;
     }
+    for (const auto& field : directory_fields) EXPECT_EQ(field.make_limit, 68) << field.offset;
     std::vector<std::string> order;
     for (auto index : directory_stage_order) order.emplace_back(directory_fields[index].cfgc_keyword);
     EXPECT_EQ(order, (std::vector<std::string>{"FONDIR", "CAPTURES", "TERMKEY", "NODELIST", "MAILIN",
@@ -226,7 +257,8 @@ TEST(UserMenus, TitlesAndEntriesOfTheFiveMenus) {
     for (std::uint16_t menu = 1; menu <= user_menu_count; ++menu) {
         const auto& title = user_menu_fields[(menu - 1) * user_menu_rows_per_menu];
         EXPECT_EQ(title.cfgd_keyword, "User_" + std::to_string(menu) + "_Title");
-        EXPECT_EQ(user_menu_default_titles[menu - 1], "User Menu #" + std::to_string(menu));
+        EXPECT_EQ(title.reading, cfgc_reading::line_menu_title);
+        EXPECT_EQ(title.default_text, "User Menu #" + std::to_string(menu));
     }
     EXPECT_EQ(user_menu_offset(5), 33704);
     EXPECT_EQ(user_menu_macro_offset(1, 6), 30844 + 615 + 20);

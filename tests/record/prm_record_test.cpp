@@ -31,6 +31,20 @@ TEST_F(record_block, WordsAreLowByteFirst) {
     EXPECT_EQ(record.byte(11), 0x12);
 }
 
+// A list of words, as the window layer reads item lists: low byte first
+// whatever the host's order.
+TEST(u16le_list, KeepsItsWordsLowByteFirst) {
+    u16le_list<3> list{0x1234, 0xFF01};
+    list.set(2, 0x00A0);
+    const std::vector<std::uint8_t> expected{0x34, 0x12, 0x01, 0xFF, 0xA0, 0x00};
+    EXPECT_EQ(std::vector<std::uint8_t>(list.bytes().begin(), list.bytes().end()), expected);
+    EXPECT_EQ(list.get(1), 0xFF01);
+    std::array<std::uint8_t, 3> bytes{};
+    put_u16le(bytes, 1, 0xBEEF);
+    EXPECT_EQ(bytes, (std::array<std::uint8_t, 3>{0x00, 0xEF, 0xBE}));
+    EXPECT_EQ(get_u16le(bytes, 1), 0xBEEF);
+}
+
 TEST_F(record_block, StoresOutsideTheImageStoreNothing) {
     std::fill(bytes.begin() + prm_size, bytes.end(), std::uint8_t{0xEE});
     record.put_byte(prm_size, 1);

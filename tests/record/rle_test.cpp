@@ -1,5 +1,5 @@
-// Run-length packing: the token rules, the limits of both buffers, and the
-// unpacker's work area from DOS memory.
+// Run-length packing: the token rules, the limits of both buffers, and
+// unpacking from the record into the caller's area.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "record/prm_layout.h"
-#include "scratch_dos.h"
 
 namespace {
 
@@ -64,13 +63,6 @@ TEST(RlePack, StopsAtTheEndOfItsOutputAndTerminates) {
     EXPECT_EQ(rle_pack_into("AB", std::span<char>{}), 0u);
 }
 
-TEST(RlePack, PacksIntoTheSharedOutputBuffer) {
-    const std::string_view packed = rle_pack("  x");
-    EXPECT_EQ(packed.data(), rle_output.data());
-    EXPECT_EQ(packed, "\xFF \x02x");
-    EXPECT_EQ(rle_output[packed.size()], '\0');
-}
-
 TEST(RleExpand, ZeroCountAbandonsTheWholeExpansion) {
     EXPECT_EQ(expanded({0x41, 0xFF, 0x42, 0x00, 0x43, 0x00}), std::nullopt);
     // A run token cut off by the end of the input counts as a zero count.
@@ -94,43 +86,28 @@ TEST(RleExpand, AnExpansionTooLargeForTheAreaStopsAtItsEnd) {
 
 class RleUnpack : public ::testing::Test {
 protected:
-    void SetUp() override {
-        start_dos_in(folder);
-        block = mem_alloc(prm_loader_block);
-        ASSERT_NE(block, 0);
-        record = prm_record(block);
-        record.fill(0, prm_size, 0);
-    }
-    void TearDown() override { mem_free(block); }
     void store_packed(std::uint16_t offset, std::span<const std::uint8_t> packed) { record.put_bytes(offset, packed); }
-    kes_test::temp_dir folder;
-    mem_block block = 0;
-    prm_record record;
+    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(prm_loader_block, 0);
+    prm_record record{bytes};
 };
 
-TEST_F(RleUnpack, HandsOnTheLogoStoredInTheImageAndReleasesItsWorkArea) {
+TEST_F(RleUnpack, HandsOnTheLogoStoredInTheImage) {
     std::array<char, rle_output_size> packed{};
     const auto length = rle_pack_into(logo_view, packed);
     store_packed(logo_offset, std::span(reinterpret_cast<const std::uint8_t*>(packed.data()), length + 1));
-
-    const mem_block probe = mem_alloc(static_cast<std::uint16_t>(rle_work_size));
-    mem_free(probe);
-    std::array<char, 600> screen{};
+    std::array<char, rle_work_size> screen{};
     ASSERT_TRUE(rle_unpack(record, logo_offset, screen));
     EXPECT_EQ(std::string_view(screen.data()), logo_view);
-    EXPECT_EQ(mem_alloc(static_cast<std::uint16_t>(rle_work_size)), probe) << "work area released";
 }
 
 TEST_F(RleUnpack, NothingIsHandedOnForAZeroCount) {
     const std::array<std::uint8_t, 5> packed{0x41, 0xFF, 0x41, 0x00, 0x00};
     store_packed(100, packed);
-    std::array<char, 8> screen;
-    screen.fill('x');
+    std::array<char, rle_work_size> screen{};
     EXPECT_FALSE(rle_unpack(record, 100, screen));
-    EXPECT_EQ(screen[0], 'x');
 }
 
-TEST_F(RleUnpack, CutsTheTextToTheCallersPlaceAndStopsAtTheImageEnd) {
+TEST_F(RleUnpack, StopsAtTheEndOfTheCallersAreaAndOfTheImage) {
     const std::array<std::uint8_t, 3> run{0xFF, 'Z', 50};
     store_packed(10, run);
     std::array<char, 8> small{};
@@ -143,17 +120,5 @@ TEST_F(RleUnpack, CutsTheTextToTheCallersPlaceAndStopsAtTheImageEnd) {
     EXPECT_EQ(std::string(tail.data()), "Q");
     EXPECT_TRUE(rle_unpack(record, prm_size, tail));
     EXPECT_EQ(std::string(tail.data()), "");
-}
-
-TEST_F(RleUnpack, DoesNothingWithoutItsWorkArea) {
-    // Take the whole arena, so that the work area cannot be allocated.
-    std::vector<mem_block> taken;
-    for (mem_block block; (block = mem_alloc(4096)) != 0;) taken.push_back(block);
-    for (mem_block block; (block = mem_alloc(static_cast<std::uint16_t>(rle_work_size))) != 0;)
-        taken.push_back(block);
-    std::array<char, 8> screen;
-    screen.fill('x');
-    EXPECT_FALSE(rle_unpack(record, logo_offset, screen));
-    EXPECT_EQ(screen[0], 'x');
-    for (auto block : taken) mem_free(block);
+    EXPECT_FALSE(rle_unpack(prm_record{}, logo_offset, tail)) << "no image";
 }

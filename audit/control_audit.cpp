@@ -1,14 +1,14 @@
-#include "assembler/control_audit.h"
+#include "audit/control_audit.h"
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <unordered_map>
 
 #include "assembler/byte_folding.h"
-#include "assembler/control_loader.h"
 #include "assembler/directory_creation.h"
 #include "assembler/directory_mark.h"
-#include "assembler/memory_assembly.h"
+#include "record/field_codec.h"
 #include "record/options_block.h"
 #include "record/text_fields.h"
 #include "support/dos.h"
@@ -19,9 +19,19 @@ namespace {
 constexpr std::uint8_t code_path_not_found = 3;
 constexpr std::uint8_t code_access_denied = 5;
 constexpr std::uint8_t code_invalid_drive = 15;
-constexpr std::size_t directory_limit = 68;  // characters of a directory field that are made
-constexpr std::size_t trigger_limit = 19;    // characters a caret translation keeps
-constexpr std::size_t scroll_back_limit = 64;
+
+// What the audit looks at, all of one assembly.
+struct audit_input {
+    std::span<const char> file;                // the control file as it is on disk
+    std::span<const char> read;                // the file as cfgc read it (LF read as CR LF), cut at the bound
+    std::span<const std::uint32_t> read_from;  // for each byte of `read`, its place in `file`
+    std::size_t taken;                         // bytes of `file` that cfgc read
+    const control_text& text;
+    std::span<const std::uint32_t> origin;     // for each control-text byte, its place in `read`
+    const prm_record& record;                  // as the parse pass left it
+    std::span<const lookup_event> lookups;
+    bool check_directories;                    // the dir findings need the DOS stand-in
+};
 
 std::string folded(std::string_view word) {
     std::string result(word);
@@ -53,8 +63,8 @@ bool set_distance_over(std::uint64_t a, std::uint64_t b, std::size_t limit) {
 
 // The catalogue by the keywords of both programs, letters folded.
 struct keyword_index {
-    std::unordered_map<std::string, const catalogue_field*> cfgc;
-    std::unordered_map<std::string, const catalogue_field*> cfgd;
+    std::unordered_map<std::string, const field_row*> cfgc;
+    std::unordered_map<std::string, const field_row*> cfgd;
     std::vector<std::pair<std::string, std::string_view>> all;  // folded, as spelt
     std::vector<std::uint64_t> all_bytes;  // for each of `all`, byte_set() of its folded spelling
     // For a word of n bytes: the indexes into `all`, in order, of the words
@@ -64,16 +74,16 @@ struct keyword_index {
     keyword_index() {
         // Suggestions use cfgd's spelling where there is one; the first
         // field of a keyword is the one it names.
-        const std::vector<catalogue_field>& catalogue = field_catalogue();
+        const std::span<const field_row> catalogue = field_catalogue();
         cfgd.reserve(catalogue.size());
         cfgc.reserve(catalogue.size());
         all.reserve(2 * catalogue.size());
-        for (const catalogue_field& field : catalogue) {
+        for (const field_row& field : catalogue) {
             if (field.cfgd_keyword.empty()) continue;
             std::string word = folded(field.cfgd_keyword);
             if (cfgd.try_emplace(word, &field).second) all.emplace_back(std::move(word), field.cfgd_keyword);
         }
-        for (const catalogue_field& field : catalogue) {
+        for (const field_row& field : catalogue) {
             if (field.cfgc_keyword.empty()) continue;
             std::string word = folded(field.cfgc_keyword);
             if (cfgc.try_emplace(word, &field).second && !cfgd.contains(word))
@@ -95,11 +105,11 @@ struct keyword_index {
         static const keyword_index* const index = new keyword_index;
         return *index;
     }
-    const catalogue_field* cfgc_field(const std::string& word) const {
+    const field_row* cfgc_field(const std::string& word) const {
         const auto it = cfgc.find(word);
         return it == cfgc.end() ? nullptr : it->second;
     }
-    const catalogue_field* cfgd_field(const std::string& word) const {
+    const field_row* cfgd_field(const std::string& word) const {
         const auto it = cfgd.find(word);
         return it == cfgd.end() ? nullptr : it->second;
     }
@@ -244,7 +254,7 @@ private:
     }
 
     audit_finding& add(finding_kind kind, std::size_t n, std::size_t position, std::string_view word,
-                       const catalogue_field* field = nullptr) {
+                       const field_row* field = nullptr) {
         audit_finding finding;
         finding.kind = kind;
         finding.line = n + 1;
@@ -308,11 +318,11 @@ private:
             return;
         }
         const std::string folded_word = folded(word);
-        if (const catalogue_field* field = index_.cfgc_field(folded_word)) {
+        if (const field_row* field = index_.cfgc_field(folded_word)) {
             look_at_read_keyword(n, first, *at, word, *field);
             return;
         }
-        if (const catalogue_field* field = index_.cfgd_field(folded_word)) {
+        if (const field_row* field = index_.cfgd_field(folded_word)) {
             audit_finding& finding =
                 add(field->cfgc_keyword.empty() ? finding_kind::not_read : finding_kind::other_name, n, first, word, field);
             finding.other = std::string(field->cfgc_keyword);
@@ -321,7 +331,7 @@ private:
         // A word no table names may still begin with a keyword that a lookup
         // found right there: the line is read as that keyword.
         if (const auto here = found_at_.find(*at); here != found_at_.end()) {
-            const catalogue_field* field = index_.cfgc_field(folded(here->second->word));
+            const field_row* field = index_.cfgc_field(folded(here->second->word));
             report_.read.push_back({n + 1, first - line.start + 1, std::string(word), field});
             return;
         }
@@ -329,13 +339,13 @@ private:
         finding.other = std::string(nearest_keyword(folded_word));
     }
 
-    static bool is_switch_reading(field_reading reading) {
-        return reading == field_reading::exact_flag || reading == field_reading::nocase_flag ||
-               reading == field_reading::window_general_flag;
+    static bool is_switch_reading(cfgc_reading reading) {
+        return reading == cfgc_reading::exact_flag || reading == cfgc_reading::nocase_flag ||
+               reading == cfgc_reading::window_general_flag;
     }
 
     void look_at_read_keyword(std::size_t n, std::size_t first, std::size_t at, std::string_view word,
-                              const catalogue_field& field) {
+                              const field_row& field) {
         const lookup_event* event = lookup_of(field.cfgc_keyword);
         const bool leading = first > lines_[n].start;
         if (event != nullptr && is_switch_reading(field.reading) && event->found) {
@@ -386,7 +396,7 @@ private:
 
     // A line whose keyword the lookup found right there: is it stored as written?
     void check_value(std::size_t n, std::size_t first, std::size_t at, std::string_view word,
-                     const catalogue_field& field, const lookup_event& event) {
+                     const field_row& field, const lookup_event& event) {
         const std::size_t after = at + field.cfgc_keyword.size();
         const std::string_view line_value = stripped(text_line_rest(after + 1));
         const auto finding_here = [&](finding_kind kind, std::string_view written) -> audit_finding& {
@@ -410,9 +420,9 @@ private:
         };
         bool found = false;
         switch (field.reading) {
-            case field_reading::line_text:
-            case field_reading::line_menu_title:
-            case field_reading::line_file_name: {
+            case cfgc_reading::line_text:
+            case cfgc_reading::line_menu_title:
+            case cfgc_reading::line_file_name: {
                 const std::string_view stored = input_.record.text(field.offset, field.width);
                 if (line_value.size() > stored.size() && line_value.starts_with(stored)) {
                     audit_finding& finding = finding_here(finding_kind::cut, line_value);
@@ -422,22 +432,22 @@ private:
                 }
                 break;
             }
-            case field_reading::line_trigger: {
+            case cfgc_reading::line_trigger: {
                 std::size_t characters = 0;
                 std::size_t kept_bytes = 0;
                 for (std::size_t i = 0; i < line_value.size(); ++i) {
                     if (line_value[i] == '^' && ++i >= line_value.size()) break;
-                    if (++characters == trigger_limit) kept_bytes = i + 1;
+                    if (++characters == field.read_limit) kept_bytes = i + 1;
                 }
-                if (characters > trigger_limit) {
+                if (characters > field.read_limit) {
                     audit_finding& finding = finding_here(finding_kind::cut, line_value);
                     finding.kept = std::string(line_value.substr(0, kept_bytes));
-                    finding.limit = trigger_limit;
+                    finding.limit = field.read_limit;
                     found = true;
                 }
                 break;
             }
-            case field_reading::line_directory: {
+            case cfgc_reading::line_directory: {
                 std::string_view written = line_value;
                 if (written.ends_with('\\')) written.remove_suffix(1);
                 const std::string_view stored = input_.record.text(field.offset, field.width);
@@ -449,28 +459,28 @@ private:
                 }
                 break;
             }
-            case field_reading::line_port: {
+            case cfgc_reading::line_port: {
                 const std::string_view written = line_value.substr(0, line_value.find_last_not_of(' ') + 1);
-                if (written.size() != 1 || written[0] < '1' || written[0] > '4') {
+                if (written.size() != 1 || written[0] < '1' || written[0] >= static_cast<char>('1' + field.read_limit)) {
                     finding_here(finding_kind::range, written);
                     found = true;
                 }
                 break;
             }
-            case field_reading::line_word:
-                found = check_number(line_value, 65535);
+            case cfgc_reading::line_word:
+                found = check_number(line_value, field_number_range(field).most);
                 break;
-            case field_reading::nocase_byte:
-            case field_reading::window_general_byte:
-                found = check_number(stripped(text_line_rest(after)), 255);
+            case cfgc_reading::nocase_byte:
+            case cfgc_reading::window_general_byte:
+                found = check_number(stripped(text_line_rest(after)), field_number_range(field).most);
                 break;
-            case field_reading::exact_byte:
-                found = check_number(text_line_rest(after + 1), 255);
+            case cfgc_reading::exact_byte:
+                found = check_number(text_line_rest(after + 1), field_number_range(field).most);
                 break;
-            case field_reading::exact_word_max_64:
-                found = check_number(text_line_rest(after + 1), static_cast<long long>(scroll_back_limit));
+            case cfgc_reading::exact_word:
+                found = check_number(text_line_rest(after + 1), field.read_limit);
                 break;
-            case field_reading::nocase_baud: {
+            case cfgc_reading::nocase_baud: {
                 std::string_view written = stripped(text_line_rest(after));
                 written = written.substr(0, written.find_last_not_of(' ') + 1);  // blanks before a comment
                 if (written != baud_speed(input_.record.byte(field.offset))) {
@@ -493,7 +503,7 @@ private:
         const std::string_view word = word_at(semicolon + 1, lines_[n].end);
         if (word.empty()) return;
         const std::string folded_word = folded(word);
-        const catalogue_field* field = index_.cfgd_field(folded_word);
+        const field_row* field = index_.cfgd_field(folded_word);
         if (field == nullptr) field = index_.cfgc_field(folded_word);
         if (field == nullptr || field->encoding == field_encoding::text) return;
         if (field->format != value_format::toggle && !is_switch_reading(field->reading)) return;
@@ -501,7 +511,7 @@ private:
         if (semicolon >= input_.taken || input_.record.byte(field->offset) == 0) return;
 
         const lookup_event* event = field->cfgc_keyword.empty() ? nullptr : lookup_of(field->cfgc_keyword);
-        const bool default_on = field->default_number != 0 && field->reading != field_reading::window_general_flag;
+        const bool default_on = field->default_number != 0 && field->reading != cfgc_reading::window_general_flag;
         if (event != nullptr && event->found && !default_on) {
             audit_finding& finding = add(finding_kind::shadowed, n, semicolon, word, field);
             describe_place(finding, *event->found, field->cfgc_keyword);
@@ -577,8 +587,8 @@ private:
 
     void check_directories() {
         for (std::size_t i = 0; i < directory_fields.size(); ++i) {
-            const text_field& row = directory_fields[i];
-            const std::string path(input_.record.text(row.offset, directory_limit));
+            const field_row& row = directory_fields[i];
+            const std::string path(input_.record.text(row.offset, row.make_limit));
             if (path.empty() || directory_exists(path.c_str())) continue;
             audit_finding finding;
             finding.kind = finding_kind::dir;
@@ -641,33 +651,13 @@ std::size_t audit_report::lines_not_read_as_written() const {
     return static_cast<std::size_t>(std::unique(lines.begin(), lines.end()) - lines.begin());
 }
 
-void lookup_log::looked_up(lookup_kind kind, std::string_view word, std::optional<std::size_t> found) {
-    events_.push_back({kind, std::string(word), found});
+audit_report audit_control_file(const control_text& text, const prm_record& record, const control_read_trace& trace,
+                                bool check_directories) {
+    const audit_input input{trace.file, trace.read, trace.read_from, trace.taken, text,
+                            trace.origin, record, trace.lookups.events(), check_directories};
+    return auditor(input).run();
 }
 
-audit_report audit_control_file(const audit_input& input) { return auditor(input).run(); }
-
-void run_control_audit(std::span<const char> file, control_audit& audit, bool check_directories) {
-    // The reader puts in at most two bytes for each byte of the file (a CR
-    // before a lone LF): a smaller area than the control text's is never
-    // filled, and reads the file as the whole area would.
-    const std::size_t area = std::min(control_text::capacity, 2 * file.size() + 1);
-    audit.read.assign(area, '\0');
-    audit.read_from.assign(area, 0);
-    control_file_reader reader{audit.read, audit.read_from};
-    reader.take(file);
-    audit.read.resize(reader.length);
-    audit.read_from.resize(reader.length);
-    audit.taken = reader.taken;
-
-    audit.origin.assign(reader.length, 0);  // the loader below reads the same bytes
-    audit.block.assign(prm_assembler_block, 0);
-    prm_record record(std::span<std::uint8_t>(audit.block));
-    audit.text.observe(&audit.lookups);
-    assemble_in_memory(file, audit.text, record, audit.origin);
-    audit.text.observe(nullptr);
-
-    const audit_input input{file, audit.read, audit.read_from, audit.taken, audit.text,
-                            audit.origin, record, audit.lookups.events(), check_directories};
-    audit.report = audit_control_file(input);
+std::size_t count_unread_lines(const control_text& text, const prm_record& record, const control_read_trace& trace) {
+    return audit_control_file(text, record, trace, false).lines_not_read_as_written();
 }

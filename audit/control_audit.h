@@ -1,18 +1,19 @@
-// What cfgc does with every line of a control file: which lines it reads,
-// which it does not and why, and which it reads otherwise than they are
-// written. The answer is taken from cfgc's own loader and lookups, watched
-// while they fill a record in memory; this module only accounts for what
-// they did, line by line.
+// The check engine: what cfgc does with every line of a control file, which
+// lines it reads, which it does not and why, and which it reads otherwise
+// than they are written. The answer is taken from cfgc's own loader and
+// lookups, watched while they fill a record (an assembly's trace); this
+// module only accounts for what they did, line by line. cfgi check and
+// cfgc's end-of-run hint use it.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "assembler/control_read_trace.h"
 #include "assembler/control_text.h"
 #include "record/field_catalogue.h"
 #include "record/prm_record.h"
@@ -48,7 +49,7 @@ struct audit_finding {
     std::size_t line = 0;    // 1-based; 0 for the file as a whole
     std::size_t column = 0;  // 1-based; 0 with line 0
     std::string word;        // the line's keyword as written
-    const catalogue_field* field = nullptr;  // the field concerned, when there is one
+    const field_row* field = nullptr;  // the field concerned, when there is one
     std::string other;       // the other spelling, or the nearest keyword
     std::size_t other_line = 0;    // the line of the occurrence found first, of the lone CR, or where reading stops
     std::size_t other_column = 0;  // where reading stops
@@ -67,7 +68,7 @@ struct audit_read {
     std::size_t line;
     std::size_t column;
     std::string word;
-    const catalogue_field* field;
+    const field_row* field;
 };
 
 struct audit_report {
@@ -78,48 +79,12 @@ struct audit_report {
     std::size_t lines_not_read_as_written() const;
 };
 
-// One lookup as cfgc made it.
-struct lookup_event {
-    lookup_kind kind;
-    std::string word;
-    std::optional<std::size_t> found;
-};
+// Accounts for every line of the control file an assembly read, from what
+// it read and looked up (its trace), the control text and the record it
+// made. The dir findings need the DOS stand-in (they look, never make).
+audit_report audit_control_file(const control_text& text, const prm_record& record, const control_read_trace& trace,
+                                bool check_directories = true);
 
-// Collects the lookups of a parse pass.
-class lookup_log : public lookup_observer {
-public:
-    void looked_up(lookup_kind kind, std::string_view word, std::optional<std::size_t> found) override;
-    const std::vector<lookup_event>& events() const { return events_; }
-
-private:
-    std::vector<lookup_event> events_;
-};
-
-// What the audit looks at, all of one assembly.
-struct audit_input {
-    std::span<const char> file;                // the control file as it is on disk
-    std::span<const char> read;                // the file as cfgc read it (LF read as CR LF), cut at the bound
-    std::span<const std::uint32_t> read_from;  // for each byte of `read`, its place in `file`
-    std::size_t taken;                         // bytes of `file` that cfgc read
-    const control_text& text;
-    std::span<const std::uint32_t> origin;     // for each control-text byte, its place in `read`
-    const prm_record& record;                  // as the parse pass left it
-    std::span<const lookup_event> lookups;
-    bool check_directories = true;             // the dir findings need the DOS stand-in
-};
-
-audit_report audit_control_file(const audit_input& input);
-
-// Everything cfgc would do with the bytes of a control file, in memory:
-// read, parse, and account for every line.
-struct control_audit {
-    std::vector<char> read;
-    std::vector<std::uint32_t> read_from;
-    std::size_t taken = 0;
-    control_text text;
-    std::vector<std::uint32_t> origin;
-    std::vector<std::uint8_t> block;  // the record and the slack of its block
-    lookup_log lookups;
-    audit_report report;
-};
-void run_control_audit(std::span<const char> file, control_audit& audit, bool check_directories = true);
+// The lines of a report that cfgc does not read as written: cfgc's end-of-
+// run hint counts them from its own run.
+std::size_t count_unread_lines(const control_text& text, const prm_record& record, const control_read_trace& trace);

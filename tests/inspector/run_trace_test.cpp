@@ -1,0 +1,86 @@
+// cfgc's end-of-run hint counts the lines of its own run: the loader keeps
+// what it read (the whole file, also past the bound) and the parse pass its
+// lookups, and the check engine accounts for them as it does for cfgi
+// check's assembly in memory of the same bytes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assembler/control_loader.h"
+#include "assembler/memory_assembly.h"
+#include "assembler/parse_pass.h"
+#include "audit/control_audit.h"
+#include "cfgi_fixture.h"
+#include "platform/host.h"
+#include "support/command_tail.h"
+
+namespace {
+
+struct run_trace : ::testing::Test {
+    kes_test::temp_dir drive;
+    std::string dir = drive / "KES";
+    void SetUp() override {
+        kes_test::make_dirs(dir);
+        host_config config;
+        config.drives[2] = drive.path;
+        config.working_dir = dir;
+        host_init(config);
+        std::vector<std::uint8_t> tail(128, 0);
+        const std::string name = "CHECK";
+        tail[0] = static_cast<std::uint8_t>(name.size());
+        std::copy(name.begin(), name.end(), tail.begin() + 1);
+        tail[name.size() + 1] = '\r';
+        command_args_split(tail);
+    }
+    void TearDown() override { host_init(host_config{}); }
+};
+
+// The stages of a run, without the creation of directories.
+void parse(const control_text& text, prm_record& record) {
+    for (const parse_stage& stage : parse_stages)
+        if (stage.run != directory_creation_stage) stage.run(text, record);
+}
+
+TEST_F(run_trace, TheRunsOwnReadingGivesTheAccountOfAnAssemblyInMemory) {
+    const std::string fixture = golden("check_fixture.ctl");
+    // The fixture, and a file past the bound whose last line is not read.
+    const std::string long_file = "; long\r\n" + std::string(70000, ';') + "\r\nRBuff 4096\r\nPort 2\r\n";
+    for (const std::string& file : {fixture, long_file}) {
+        kes_test::write_file(dir + "/CHECK.CTL", file);
+        auto text = std::make_unique<control_text>();
+        std::vector<std::uint8_t> block(prm_assembler_block, 0);
+        prm_record record{block};
+        control_read_trace trace;
+        testing::internal::CaptureStdout();
+        const int loaded = load_control_file(*text, &trace);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "\r\nReading file:CHECK.CTL");
+        ASSERT_EQ(loaded, 1);
+        text->observe(&trace.lookups);
+        parse(*text, record);
+        text->observe(nullptr);
+
+        auto memory_text = std::make_unique<control_text>();
+        std::vector<std::uint8_t> memory_block(prm_assembler_block, 0);
+        prm_record memory_record{memory_block};
+        const control_read_trace memory =
+            assemble_in_memory(std::vector<char>(file.begin(), file.end()), *memory_text, memory_record);
+
+        EXPECT_EQ(std::string(trace.file.begin(), trace.file.end()), file) << "the whole file, past the bound too";
+        EXPECT_EQ(trace.read, memory.read);
+        EXPECT_EQ(trace.read_from, memory.read_from);
+        EXPECT_EQ(trace.taken, memory.taken);
+        EXPECT_EQ(trace.origin, memory.origin);
+        ASSERT_EQ(trace.lookups.events().size(), memory.lookups.events().size());
+        for (std::size_t i = 0; i < trace.lookups.events().size(); ++i) {
+            EXPECT_EQ(trace.lookups.events()[i].word, memory.lookups.events()[i].word);
+            EXPECT_EQ(trace.lookups.events()[i].found, memory.lookups.events()[i].found);
+        }
+        const std::size_t counted = count_unread_lines(*text, record, trace);
+        EXPECT_EQ(counted, audit_control_file(*memory_text, memory_record, memory, false).lines_not_read_as_written());
+        EXPECT_GT(counted, file == fixture ? 10u : 1u);
+    }
+}
+
+}  // namespace
