@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "audit/control_audit.h"
+#include "inspector/argument_kinds.h"
 #include "inspector/exit_status.h"
 #include "inspector/field_values.h"
 #include "inspector/output_style.h"
@@ -217,7 +218,8 @@ void add_check_command(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand(
         "check", "Tell, for every line of a control file, what cfgc does with it: which lines it ignores and why, "
                  "which it reads otherwise than written, and which directories it would create.");
-    command->add_option("FILE", options->file, "the control file (default KES.CTL in the current folder)");
+    command->add_option("FILE", options->file, "the control file (default KES.CTL in the current folder)")
+        ->type_name(control_file_argument);
     command->add_flag("--json", options->json, "print the findings as one JSON array");
     command->add_flag("--verbose,-v", options->verbose, "also list every line that is read, with its field and value");
     command->footer(
