@@ -78,7 +78,7 @@ TEST_F(parsed_record, EveryWindowOptionAndTextKeywordLandsInItsField) {
         ++fields;
     }
     EXPECT_EQ(fields, 258);
-    ASSERT_LT(lines.size(), 30000u);
+    ASSERT_LE(lines.size(), 65534u);  // the control text's bound: every line is read
 
     parse_lines(lines);
     expect_record(want);
