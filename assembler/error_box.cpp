@@ -3,11 +3,10 @@
 #include <array>
 #include <cstdint>
 
-#include "record/little_endian.h"
+#include "base/little_endian.h"
 #include "record/options_block.h"
 #include "record/window_record.h"
 #include "support/dos.h"
-#include "support/hooks.h"
 #include "support/near_ref.h"
 #include "support/screen.h"
 #include "support/text.h"
@@ -145,7 +144,7 @@ void message_box(prm_record& record, const char* message, const char* second_tex
         // About two seconds more, which nothing cuts short.
         const std::uint32_t start = tick_count();
         std::array<char, 9> elapsed{};
-        while (elapsed_time(elapsed.data(), start, tick_count())->seconds <= 1) tick_wait_change();
+        while (elapsed_time(elapsed.data(), start, tick_count()).seconds <= 1) tick_wait_change();
     } else {
         // Without a terminal nobody would see the box: what it says goes to
         // standard error, and there is nothing to wait for.
@@ -154,5 +153,4 @@ void message_box(prm_record& record, const char* message, const char* second_tex
 
     window_close(block, box_record);
     box_open = 0;
-    tick_counters.down_word = 0;
 }

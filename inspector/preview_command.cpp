@@ -55,11 +55,11 @@ private:
 // leaves the screen the preview drew on and shows its own again.
 class screen_keeper {
 public:
-    screen_keeper() : segment_(screen_segment()), saved_(video_page_bytes), cursor_(bios_get_cursor(0)) {
+    screen_keeper() : segment_(screen_segment()), saved_(video_page_bytes), cursor_(video_get_cursor(0)) {
         video_load(segment_, 0, saved_);
     }
     ~screen_keeper() {
-        bios_set_cursor(0, cursor_.row, cursor_.column);
+        video_set_cursor(0, cursor_.row, cursor_.column);
         video_store(segment_, 0, saved_);
         keyboard_release();
     }
@@ -70,7 +70,7 @@ private:
     static constexpr std::size_t video_page_bytes = 0x8000;  // the whole text buffer of the mode
     std::uint16_t segment_;
     std::vector<std::uint8_t> saved_;
-    bios_cursor_position cursor_;
+    video_cursor_position cursor_;
 };
 
 // Waits for a key the way a DOS program does: the idle call between polls.

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "record/little_endian.h"
+#include "base/little_endian.h"
 #include "record/logo.h"
 #include "record/options_block.h"
 #include "support/near_ref.h"

@@ -15,7 +15,7 @@
 #include <span>
 #include <string_view>
 
-#include "record/little_endian.h"
+#include "base/little_endian.h"
 #include "record/prm_image.h"
 
 class prm_record {

@@ -2,24 +2,23 @@
 
 #include <array>
 
+#include "base/little_endian.h"
 #include "platform/bios.h"
-#include "record/little_endian.h"
 #include "platform/timer.h"
 #include "platform/video.h"
 #include "support/dos.h"
 #include "support/startup.h"
 
 screen_state_record screen_state{
-    3, 80, 0x1000, 0, 25, 0, 0x3D4, 0x29, 0x30,       // mode 3, 80 × 25, page 0
-    video_colour_segment, 0, 0, 0,                    // segments, no retrace wait
-    0, 0, 0x07,                                       // cursor, attribute
-    {0, 0, 0, 24, 79},                                // region disabled
+    3, 80, 0, 25, 0,         // mode 3, 80 × 25, page 0
+    video_colour_segment,
+    0, 0, 0x07,              // cursor, attribute
+    {0, 0, 0, 24, 79},       // region disabled
     output_form_feed_clears | output_line_feed_moves | output_return_moves | output_cursor_follows,
-    0, 0};
+    0};
 
 namespace {
 
-constexpr std::uint8_t mono_mode = 7;
 constexpr std::size_t cell_buffer_size = 140;
 constexpr std::uint16_t tab_width = 8;
 
@@ -118,25 +117,15 @@ void screen_refresh() {
     screen_state.video_mode = bios_read_byte(bios_video_mode);
     const std::uint8_t columns = static_cast<std::uint8_t>(bios_read_word(bios_columns));
     screen_state.columns = columns == 0 ? 80 : columns;
-    screen_state.page_size = bios_read_word(bios_page_size);
     screen_state.page_start = bios_read_word(bios_page_start);
     const std::uint8_t last_row = bios_read_byte(bios_last_row);
     screen_state.rows = last_row == 0 ? 25 : static_cast<std::uint8_t>(last_row + 1);
     screen_state.active_page = bios_read_byte(bios_active_page);
-    screen_state.crt_port = bios_read_word(bios_crt_port);
-    screen_state.mode_select = bios_read_byte(bios_mode_select);
-    screen_state.palette = bios_read_byte(bios_palette);
-    screen_state.video_segment = screen_state.video_mode == mono_mode ? video_mono_segment : video_colour_segment;
+    screen_state.video_segment = screen_state.video_mode == bios_mono_mode ? video_mono_segment : video_colour_segment;
 }
 
 void screen_init() {
     screen_refresh();
-    screen_state.shadow_segment = 0;
-    if (dos_desqview_present()) {
-        const std::uint16_t shadow = bios_shadow_buffer(screen_state.video_segment);
-        if (shadow != screen_state.video_segment) screen_state.shadow_segment = shadow;
-    }
-    screen_state.capture_on = 0;
     screen_state.region = {1, 0, 0, static_cast<std::uint8_t>(screen_state.rows - 1),
                            static_cast<std::uint8_t>(screen_state.columns - 1)};
     screen_state.attribute = 0x07;
@@ -194,11 +183,7 @@ void screen_write_at(const char* text, std::uint16_t column, std::uint16_t row) 
     screen_state.cursor_row = saved_row;
 }
 
-std::uint16_t screen_segment() {
-    if (screen_state.shadow_segment != 0) return screen_state.shadow_segment;
-    if (screen_state.override_segment != 0) return screen_state.override_segment;
-    return screen_state.video_segment;
-}
+std::uint16_t screen_segment() { return screen_state.video_segment; }
 
 std::uint16_t screen_cell_offset(std::uint16_t column, std::uint16_t row) {
     const std::uint32_t cell = std::uint32_t{row} * screen_state.columns + column;
@@ -206,7 +191,7 @@ std::uint16_t screen_cell_offset(std::uint16_t column, std::uint16_t row) {
 }
 
 std::uint8_t screen_shown_attribute(std::uint8_t attribute) {
-    return screen_state.video_mode == mono_mode && attribute >= 0x10 ? 0x70 : attribute;
+    return screen_state.video_mode == bios_mono_mode && attribute >= 0x10 ? 0x70 : attribute;
 }
 
 void screen_cells_store(std::uint16_t offset, std::span<const screen_cell> cells) {
@@ -214,18 +199,8 @@ void screen_cells_store(std::uint16_t offset, std::span<const screen_cell> cells
     std::array<std::uint8_t, 512> bytes{};
     while (!cells.empty()) {
         const std::size_t count = cells.size() < bytes.size() / 2 ? cells.size() : bytes.size() / 2;
-        for (std::size_t i = 0; i < count; ++i) {
-            put_u16le(bytes, 2 * i, cells[i]);
-        }
-        if (screen_state.retrace_wait == 1) {
-            for (std::size_t i = 0; i < count; ++i) {
-                video_retrace_wait(static_cast<std::uint16_t>(screen_state.crt_port + 6));
-                video_store(segment, static_cast<std::uint16_t>(offset + 2 * i),
-                            std::span<const std::uint8_t>(bytes).subspan(2 * i, 2));
-            }
-        } else {
-            video_store(segment, offset, std::span<const std::uint8_t>(bytes).first(2 * count));
-        }
+        for (std::size_t i = 0; i < count; ++i) put_u16le(bytes, 2 * i, cells[i]);
+        video_store(segment, offset, std::span<const std::uint8_t>(bytes).first(2 * count));
         offset = static_cast<std::uint16_t>(offset + 2 * count);
         cells = cells.subspan(count);
     }
@@ -243,7 +218,7 @@ void screen_cells_load(std::uint16_t offset, std::span<screen_cell> cells) {
 
 void screen_hardware_cursor(std::uint16_t column, std::uint16_t row) {
     // The BIOS takes the row and column as bytes.
-    bios_set_cursor(screen_state.active_page, static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column));
+    video_set_cursor(screen_state.active_page, static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(column));
 }
 
 std::uint32_t tick_count() { return bios_read_dword(bios_timer_count); }
@@ -261,8 +236,6 @@ void tick_wait_change() { timer_wait_tick_change(bios_read_word(bios_timer_count
 
 namespace {
 
-elapsed_time_record elapsed_record{};
-
 // 65536 ticks are taken as an hour, 1093 as a minute; the seconds are built
 // from the rest by subtraction (so 1092 ticks make 60 seconds).
 constexpr std::uint32_t ticks_per_hour = 65536;
@@ -276,7 +249,7 @@ void put_two_digits(char* destination, std::uint16_t value) {
 
 }  // namespace
 
-const elapsed_time_record* elapsed_time(char* destination, std::uint32_t start, std::uint32_t end) {
+elapsed_time_record elapsed_time(char* destination, std::uint32_t start, std::uint32_t end) {
     const std::uint32_t elapsed = end < start ? midnight_ticks - start + end : end - start;
     const auto low = static_cast<std::uint16_t>(elapsed & 0xFFFF);
     std::uint16_t rest = low % ticks_per_minute;
@@ -285,13 +258,13 @@ const elapsed_time_record* elapsed_time(char* destination, std::uint32_t start, 
     if (rest >= 273) { rest -= 273; seconds += 15; }
     while (rest >= 91) { rest -= 91; seconds += 5; }
     while (rest >= 18) { rest -= 18; seconds += 1; }
-    elapsed_record = {static_cast<std::uint16_t>(elapsed >> 16), static_cast<std::uint16_t>(low / ticks_per_minute),
-                      seconds};
+    const elapsed_time_record elapsed_record{static_cast<std::uint16_t>(elapsed >> 16),
+                                             static_cast<std::uint16_t>(low / ticks_per_minute), seconds};
     put_two_digits(destination, elapsed_record.hours);
     destination[2] = ':';
     put_two_digits(destination + 3, elapsed_record.minutes);
     destination[5] = ':';
     put_two_digits(destination + 6, elapsed_record.seconds);
     destination[8] = '\0';
-    return &elapsed_record;
+    return elapsed_record;
 }

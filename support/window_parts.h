@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "record/little_endian.h"
+#include "base/little_endian.h"
 #include "support/near_ref.h"
 #include "support/window.h"
 

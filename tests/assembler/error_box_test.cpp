@@ -83,7 +83,6 @@ struct error_box : screen_fixture {
                     const std::vector<std::string>& attributes) {
         const char* const message = last_dos_error.text;
         ASSERT_NE(message, nullptr);
-        tick_counters.down_word = 500;
         dos_error_box(record, second_text);
         {
             SCOPED_TRACE(message);
@@ -100,7 +99,6 @@ struct error_box : screen_fixture {
         EXPECT_EQ(screen_state.cursor_column, 12);
         EXPECT_EQ(screen_state.cursor_row, 17);
         EXPECT_EQ(screen_state.attribute, 0x1B);
-        EXPECT_EQ(tick_counters.down_word, 0);
         EXPECT_EQ(current_window.offset, 0xFFFF);
     }
     static void restore_video(const std::vector<std::uint8_t>& bytes) {

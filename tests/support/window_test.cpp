@@ -266,7 +266,7 @@ TEST_F(windows, WindowsLargerThanTheScreenOrPlacedOffItStayInsideVideoMemory) {
 }
 
 TEST_F(windows, MonochromeShowsDisplayAttr30hAs70h) {
-    bios_set_video_mode(7);
+    video_set_mode(7);
     screen_init();
     set_items(items, record, {0xFD, 1, 1, 0x14, 6, 0, ref(short_text, sizeof short_text), 4, 0, 0, 0x1A});
     open_first();
