@@ -9,7 +9,7 @@
 #include "assembler/unread_lines_hint.h"
 #include "record/prm_record.h"
 #include "support/console.h"
-#include "support/prm_block.h"
+#include "support/dos.h"
 #include "support/screen.h"
 #include "support/startup.h"
 
@@ -66,7 +66,7 @@ void cfgc_run(unread_line_counter count_unread_lines) {
     screen_init();
     prm_segment = prm_alloc();
     if (prm_segment == 0) program_exit();
-    prm_record record = prm_record_in(prm_segment);
+    prm_record record(mem_bytes(prm_segment));
 
     assemble_control_file(record, count_unread_lines);
 

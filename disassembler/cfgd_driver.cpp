@@ -9,7 +9,7 @@
 #include "record/prm_record.h"
 #include "platform/keyboard.h"
 #include "support/console.h"
-#include "support/prm_block.h"
+#include "support/dos.h"
 #include "support/startup.h"
 #include "support/text.h"
 
@@ -55,7 +55,7 @@ void disassemble_prm() {
     mem_block prm_segment = 0;
     ctl_output ctl;
     if (prm_load(prm_segment, ctl) != 0) {
-        const prm_record record = prm_record_in(prm_segment);
+        const prm_record record(mem_bytes(prm_segment));
         console_print(write_label);
         console_print(ctl_file_name);
         write_control_file(record, ctl);

@@ -20,7 +20,6 @@
 #include "platform/terminal.h"
 #include "platform/video.h"
 #include "support/dos.h"
-#include "support/prm_block.h"
 #include "support/screen.h"
 
 namespace {
@@ -29,25 +28,6 @@ struct preview_options {
     std::string file = "KES.PRM";
     bool json = false;
     int window = -1;  // the window record to start at; the logo screen without one
-};
-
-// The record in a DOS memory block, where the window layer can name it;
-// the block is given back on every way out.
-class record_block {
-public:
-    explicit record_block(std::span<const std::uint8_t> image) : block_(mem_alloc(prm_size)) {
-        if (block_ == 0) return;
-        std::ranges::copy(image.first(std::min<std::size_t>(image.size(), prm_size)), mem_bytes(block_).begin());
-    }
-    ~record_block() {
-        if (block_ != 0) mem_free(block_);
-    }
-    record_block(const record_block&) = delete;
-    record_block& operator=(const record_block&) = delete;
-    mem_block block() const { return block_; }
-
-private:
-    mem_block block_;
 };
 
 // The screen, the cursor and the keyboard as the preview found them, put
@@ -136,24 +116,24 @@ int run_preview(const preview_options& options) {
         std::cerr << "cfgi preview: the terminal cannot address the cursor (TERM=dumb)\n";
         return exit_trouble;
     }
-    const record_block copy(source->record().image());
-    if (copy.block() == 0) {
-        std::cerr << "cfgi preview: no DOS memory for the record\n";
-        return exit_trouble;
-    }
-    prm_record record = prm_record_in(copy.block());
+    // A copy the window layer works in: it keeps its state in the records.
+    std::vector<std::uint8_t> copy(prm_size);
+    const std::span<const std::uint8_t> image = source->record().image();
+    std::ranges::copy(image.first(std::min<std::size_t>(image.size(), prm_size)), copy.begin());
+    prm_record record(copy);
+    preview_window_items shown;
 
     screen_init();
     const screen_keeper keeper;
     int page = options.window >= 0 ? preview_window_page(static_cast<std::uint16_t>(options.window)) : preview_logo_page;
-    preview_draw(record, page, options.file);
+    preview_draw(record, page, options.file, shown);
     for (;;) {
         const int next = page_after(next_key(), page);
         if (next < 0) break;
         if (next == page) continue;
         preview_close(record, page);
         page = next;
-        preview_draw(record, page, options.file);
+        preview_draw(record, page, options.file, shown);
     }
     preview_close(record, page);
     return exit_clean;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "support/prm_block.h"
+#include "support/dos.h"
 #include "assembler/control_loader.h"
 #include "assembler/parse_pass.h"
 #include "assembler/prm_writer.h"
@@ -49,7 +49,7 @@ void parse_pass_bench(benchmark::State& state, const std::string& file) {
         state.SkipWithError("no image block");
         return;
     }
-    prm_record record = prm_record_in(block);
+    prm_record record(mem_bytes(block));
     load(file);
     for (auto _ : state) {
         parse_control_text(loaded, record);

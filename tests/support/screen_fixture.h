@@ -42,8 +42,6 @@ struct screen_fixture : host_fixture {
         break_flags.ctrl_break = 0;
         break_flags.ctrl_c = 0;
         break_flags.critical_error = 0;
-        current_window = {0xFFFF, 0};
-        window_sound_switch = {0, 0};
         last_dos_error = {0, nullptr};
     }
     void TearDown() override {
