@@ -6,8 +6,9 @@
 #include "disassembler/ctl_file.h"
 #include "disassembler/key_poll.h"
 #include "disassembler/prm_loader.h"
-#include "record/prm_record.h"
+#include "platform/host.h"
 #include "platform/keyboard.h"
+#include "record/prm_record.h"
 #include "support/console.h"
 #include "support/dos.h"
 #include "support/startup.h"
@@ -64,7 +65,8 @@ void disassemble_prm() {
     prm_release(prm_segment);
 }
 
-void cfgd_run() {
+void cfgd_run(int argc, char** argv) {
+    host_start(argc, argv);
     library_start();
     console_print(banner);
     const bool go_on = await_answer();

@@ -22,10 +22,12 @@ namespace {
 constexpr std::size_t cell_buffer_size = 140;
 constexpr std::uint16_t tab_width = 8;
 
-// The writer's cells collected before they are stored in one pass.
-std::array<screen_cell, cell_buffer_size> cell_buffer{};
-std::size_t cell_count = 0;
-std::uint16_t start_column = 0;  // where a carriage return goes back to
+// The writer's cells of one screen_write_at, collected before they are
+// stored in one pass.
+struct cell_buffer {
+    std::array<screen_cell, cell_buffer_size> cells{};
+    std::size_t count = 0;
+};
 
 screen_cell make_cell(std::uint8_t character, std::uint8_t attribute) {
     return static_cast<screen_cell>(character | attribute << 8);
@@ -78,8 +80,8 @@ void clear_region() {
 // Stores the collected cells at the logical cursor and moves it on. The
 // logical cursor is relative to the region (16-bit, so a cursor left of the
 // region's left column still comes back to the same absolute column).
-void flush_cells() {
-    if (cell_count == 0) return;
+void flush_cells(cell_buffer& buffer) {
+    if (buffer.count == 0) return;
     const region_bounds region = active_region();
     const std::uint32_t columns = screen_state.columns;
     std::uint32_t column = static_cast<std::uint16_t>(screen_state.cursor_column + region.left);
@@ -93,22 +95,22 @@ void flush_cells() {
         row = region.bottom;
     }
     screen_cells_store(screen_cell_offset(static_cast<std::uint16_t>(column), static_cast<std::uint16_t>(row)),
-                       std::span<const screen_cell>(cell_buffer).first(cell_count));
+                       std::span<const screen_cell>(buffer.cells).first(buffer.count));
     // The cursor moves on with the cells: at the right edge of the screen
     // to column 0 of the next row.
-    column += static_cast<std::uint32_t>(cell_count);
+    column += static_cast<std::uint32_t>(buffer.count);
     row += column / columns;
     column %= columns;
     screen_state.cursor_column = static_cast<std::uint16_t>(column - region.left);
     screen_state.cursor_row = static_cast<std::uint16_t>(row - region.top);
     if ((screen_state.output_flags & output_cursor_follows) || !screen_state.region.enabled)
         screen_hardware_cursor(static_cast<std::uint16_t>(column), static_cast<std::uint16_t>(row));
-    cell_count = 0;
+    buffer.count = 0;
 }
 
-void add_cell(std::uint8_t character, std::uint8_t attribute) {
-    if (cell_count == cell_buffer.size()) flush_cells();
-    cell_buffer[cell_count++] = make_cell(character, attribute);
+void add_cell(cell_buffer& buffer, std::uint8_t character, std::uint8_t attribute) {
+    if (buffer.count == buffer.cells.size()) flush_cells(buffer);
+    buffer.cells[buffer.count++] = make_cell(character, attribute);
 }
 
 }  // namespace
@@ -136,49 +138,49 @@ void screen_write_at(const char* text, std::uint16_t column, std::uint16_t row) 
     const std::uint16_t saved_row = screen_state.cursor_row;
     screen_state.cursor_column = column;
     screen_state.cursor_row = row;
-    start_column = column;
     screen_refresh();
     const std::uint8_t attribute = screen_shown_attribute(screen_state.attribute);
-    cell_count = 0;
+    cell_buffer buffer;
 
     for (const char* at = text; *at != '\0'; ++at) {
         const auto byte = static_cast<std::uint8_t>(*at);
         switch (byte) {
             case '\r':
-                flush_cells();
-                if (screen_state.output_flags & output_return_moves) screen_state.cursor_column = start_column;
+                flush_cells(buffer);
+                // Back to the start column.
+                if (screen_state.output_flags & output_return_moves) screen_state.cursor_column = column;
                 break;
             case '\n':
-                flush_cells();
+                flush_cells(buffer);
                 if (screen_state.output_flags & output_line_feed_moves) ++screen_state.cursor_row;
                 break;
             case '\b':
-                flush_cells();
+                flush_cells(buffer);
                 if (screen_state.cursor_column != 0) --screen_state.cursor_column;
                 break;
             case '\a':
                 file_write("\a", 1, console_handle);
                 break;
             case '\t':
-                for (std::uint16_t i = 0; i < tab_width; ++i) add_cell(' ', attribute);
+                for (std::uint16_t i = 0; i < tab_width; ++i) add_cell(buffer, ' ', attribute);
                 break;
             case '\f':
                 // Neither program writes one; with its flag it clears the
                 // region and starts again at its top-left corner.
                 if (screen_state.output_flags & output_form_feed_clears) {
-                    flush_cells();
+                    flush_cells(buffer);
                     clear_region();
                     screen_state.cursor_column = 0;
                     screen_state.cursor_row = 0;
                 } else {
-                    add_cell(byte, attribute);
+                    add_cell(buffer, byte, attribute);
                 }
                 break;
             default:
-                add_cell(byte, attribute);
+                add_cell(buffer, byte, attribute);
         }
     }
-    flush_cells();
+    flush_cells(buffer);
     screen_state.cursor_column = saved_column;
     screen_state.cursor_row = saved_row;
 }
