@@ -3,8 +3,6 @@
 // time; the terminal is as it was afterwards.
 #include "inspector/commands.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -15,7 +13,7 @@
 #include "inspector/exit_status.h"
 #include "inspector/preview_screen.h"
 #include "inspector/record_source.h"
-#include "platform/bios.h"
+#include "platform/host_file_read.h"
 #include "platform/keyboard.h"
 #include "platform/terminal.h"
 #include "platform/video.h"
@@ -103,7 +101,7 @@ int run_preview(const preview_options& options) {
         print_json(options, source->record());
         return exit_clean;
     }
-    if (::isatty(STDOUT_FILENO) != 1) {
+    if (!host_output_is_terminal()) {
         std::cerr << "cfgi preview: standard output is not a terminal (the preview is drawn on one; --json lists "
                      "the windows instead)\n";
         return exit_trouble;
