@@ -1,8 +1,8 @@
 #include "support/near_ref.h"
 
-near_ref near_data::of(const void* area, std::size_t size) {
-    if (area == nullptr) return 0;
-    const auto* bytes = static_cast<const std::uint8_t*>(area);
+near_ref near_data::of(const void* start, std::size_t size) {
+    if (start == nullptr) return 0;
+    const auto* bytes = static_cast<const std::uint8_t*>(start);
     for (std::size_t i = 0; i < count_; ++i) {
         if (areas_[i].bytes == bytes && areas_[i].size == size) return static_cast<near_ref>(i + 1);
     }

@@ -20,11 +20,11 @@ public:
     near_data(const near_data&) = delete;
     near_data& operator=(const near_data&) = delete;
 
-    // The reference of the `size` bytes at `area`, added on first use (the
+    // The reference of the `size` bytes at `start`, added on first use (the
     // same area always gets the same word, and areas get 1, 2, 3, ... in
     // the order they are first named); 0 when the table is full. The area
     // must stay in place for as long as the reference is used.
-    near_ref of(const void* area, std::size_t size);
+    near_ref of(const void* start, std::size_t size);
     // The bytes of an area; empty for 0 or a word that names none.
     std::span<const std::uint8_t> bytes(near_ref reference) const;
 

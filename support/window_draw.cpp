@@ -32,13 +32,13 @@ struct cell_line {
     void add(std::uint8_t character, std::uint8_t attribute) {
         if (count < cells.size()) cells[count++] = static_cast<screen_cell>(character | attribute << 8);
     }
-    // The shadow: `count` cells already on the screen from `column`, `row`,
+    // The shadow: `width` cells already on the screen from `column`, `row`,
     // keeping their characters, grey on black.
-    void add_shadow(std::uint16_t column, std::uint16_t row, std::size_t count) {
+    void add_shadow(std::uint16_t column, std::uint16_t row, std::size_t width) {
         std::array<screen_cell, 258> under{};
-        if (count > under.size()) count = under.size();
-        screen_cells_load(screen_cell_offset(column, row), std::span<screen_cell>(under).first(count));
-        for (std::size_t i = 0; i < count; ++i) add(static_cast<std::uint8_t>(under[i] & 0xFF), shadow_attribute);
+        if (width > under.size()) width = under.size();
+        screen_cells_load(screen_cell_offset(column, row), std::span<screen_cell>(under).first(width));
+        for (std::size_t i = 0; i < width; ++i) add(static_cast<std::uint8_t>(under[i] & 0xFF), shadow_attribute);
     }
     void store(std::uint16_t column, std::uint16_t row) const {
         screen_cells_store(screen_cell_offset(column, row), std::span<const screen_cell>(cells).first(count));

@@ -495,7 +495,7 @@ const std::array sweep_cases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(host_calls, fault_sweep, ::testing::ValuesIn(sweep_cases),
-                         [](const auto& info) { return case_name(info.param); });
+                         [](const auto& param_info) { return case_name(param_info.param); });
 
 bool swept(sweep_run run, const std::string& service) {
     for (const sweep_case& c : sweep_cases) {
