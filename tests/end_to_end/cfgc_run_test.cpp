@@ -235,6 +235,7 @@ TEST_F(cfgc_run, WorkingDirectoryOnNoDriveEndsWithTheDosError) {
 }
 
 TEST_F(cfgc_run, OldDosGetsTheVersionMessageOnly) {
+    KES_NEEDS_FAULT_TABLE();
     const std::string dir = work_dir("kes");
     write_file(dir + "/KES.CTL", small_control);
     const auto result = cfgc({"KES"}, dir, {{"KES_TEST_DOS_VERSION", "2"}});
