@@ -17,7 +17,6 @@
 #include "platform/keyboard.h"
 #include "platform/terminal.h"
 #include "platform/video.h"
-#include "support/dos.h"
 #include "support/screen.h"
 
 namespace {

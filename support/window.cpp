@@ -5,6 +5,7 @@
 
 #include "platform/video.h"
 #include "platform/visible_escapes.h"
+#include "support/dos.h"
 #include "support/screen.h"
 #include "support/window_parts.h"
 

@@ -21,7 +21,6 @@
 #include <span>
 
 #include "record/window_record.h"
-#include "support/dos.h"
 #include "support/near_ref.h"
 
 inline constexpr std::uint8_t window_layout_ready = 1;

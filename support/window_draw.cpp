@@ -1,5 +1,6 @@
 #include <array>
 
+#include "support/dos.h"
 #include "support/screen.h"
 #include "support/window_parts.h"
 

@@ -17,6 +17,7 @@
 #include "platform/terminal.h"
 #include "platform/timer.h"
 #include "platform/video.h"
+#include "support/dos.h"
 #include "support/hooks.h"
 #include "support/screen.h"
 #include "support/startup.h"
