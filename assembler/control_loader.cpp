@@ -60,7 +60,8 @@ bool control_file_reader::take(std::span<const char> piece) {
     // whole as they are.
     if (!piece.empty() && piece.size() <= area.size() - length) {
         std::size_t lone_feeds = piece[0] == '\n' && !after_cr;
-        for (std::size_t i = 1; i < piece.size(); ++i) lone_feeds += (piece[i] == '\n') & (piece[i - 1] != '\r');
+        for (std::size_t i = 1; i < piece.size(); ++i)
+            lone_feeds += static_cast<std::size_t>(piece[i] == '\n') & static_cast<std::size_t>(piece[i - 1] != '\r');
         if (lone_feeds == 0) {
             std::memcpy(area.data() + length, piece.data(), piece.size());
             if (!from.empty())
