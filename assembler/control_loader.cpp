@@ -11,13 +11,9 @@
 #include "assembler/byte_folding.h"
 #include "assembler/usage_text.h"
 #include "support/console.h"
-#include "support/startup.h"
 #include "support/text.h"
 
 namespace {
-
-// At most 66 characters and a NUL.
-std::array<char, 67> control_file_name{};
 
 // The bytes of one read: the file comes in pieces of this size.
 constexpr std::uint16_t piece_size = 4096;
@@ -58,8 +54,6 @@ std::optional<std::size_t> read_control_file(dos_handle handle, std::span<char> 
 }
 
 }  // namespace
-
-const char* loaded_control_file_name() { return control_file_name.data(); }
 
 bool control_file_reader::take(std::span<const char> piece) {
     // Most pieces hold no line feed without its carriage return, and go in
@@ -210,25 +204,23 @@ void normalise_control_text(control_text& control, std::size_t count, std::span<
     control.end_at(kept, count);
 }
 
-int load_control_file(control_text& text, control_read_trace* trace) {
+int load_control_file(const char* word, control_file_name& name, control_text& text, control_read_trace* trace) {
     text.clear();
+    name[0] = '\0';
 
-    const char* const word = command_args.table[0];
     if (word == nullptr || word[0] == '\0') {
         print_banner();
         print_usage();
         return 0;
     }
 
-    control_file_name[0] = '\0';
-    text_append_max(control_file_name.data(), word, control_file_name.size());
-    text_upper(control_file_name.data());
-    if (text_find(control_file_name.data(), ".CTL") == nullptr)
-        text_append_max(control_file_name.data(), ".CTL", control_file_name.size());
+    text_append_max(name.data(), word, name.size());
+    text_upper(name.data());
+    if (text_find(name.data(), ".CTL") == nullptr) text_append_max(name.data(), ".CTL", name.size());
 
     // Opened for reading only: the loader never writes the control file, and
     // a read-only one must load like any other.
-    const dos_handle handle = file_open(control_file_name.data(), open_read_only);
+    const dos_handle handle = file_open(name.data(), open_read_only);
     if (handle == 0) {
         // The reason is taken before the banner's own write clears it.
         const char* const reason = dos_error_text();
@@ -238,7 +230,7 @@ int load_control_file(control_text& text, control_read_trace* trace) {
     }
 
     console_print("\r\nReading file:");
-    console_print(control_file_name.data());
+    console_print(name.data());
 
     const std::optional<std::size_t> count = read_control_file(handle, text.load_area(), trace);
     // A file that cannot be read whole is not assembled: a record of

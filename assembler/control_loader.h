@@ -1,6 +1,7 @@
 // Loading the control file named on the command line into the control text.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -8,14 +9,18 @@
 #include "assembler/control_read_trace.h"
 #include "assembler/control_text.h"
 
-// Opens the file named by the first command-line word (upper-cased, ".CTL"
-// added when the name lacks it), reads it into the control text's load area
-// (control_file_reader) and normalises it. 1 when the control text is
-// ready; 0 after printing why not. With a trace, what was read is kept
-// there (the whole file, also past the bound), for an account of its lines.
-int load_control_file(control_text& text, control_read_trace* trace = nullptr);
-// The name the loader opened (upper case, with its extension).
-const char* loaded_control_file_name();
+// The name of the control file as the loader opens it: at most 66
+// characters and a NUL.
+using control_file_name = std::array<char, 67>;
+
+// Opens the file named by `word`, the first command-line word (upper-cased
+// into `name`, ".CTL" added when the name lacks it), reads it into the
+// control text's load area (control_file_reader) and normalises it. 1 when
+// the control text is ready; 0 after printing why not (no word: the banner
+// and the usage lines). With a trace, what was read is kept there (the whole
+// file, also past the bound), for an account of its lines.
+int load_control_file(const char* word, control_file_name& name, control_text& text,
+                      control_read_trace* trace = nullptr);
 
 // Puts the bytes of a control file into the load area as they are read: a
 // line feed that no carriage return precedes counts as CR LF (files saved on

@@ -106,15 +106,15 @@ void control_text::index_line_words() {
     std::fill_n(word_slots_.begin(), word_slot_count_, std::uint16_t{0});
     const std::size_t mask = word_slot_count_ - 1;
     for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t start = line_starts_[i];
+        const std::size_t line_start = line_starts_[i];
         const std::size_t size = line_word_sizes_[i];
-        for (std::size_t slot = word_hash(text + start, size) & mask;; slot = (slot + 1) & mask) {
+        for (std::size_t slot = word_hash(text + line_start, size) & mask;; slot = (slot + 1) & mask) {
             const std::size_t taken = word_slots_[slot];
             if (taken == 0) {
-                word_slots_[slot] = static_cast<std::uint16_t>(start);
+                word_slots_[slot] = static_cast<std::uint16_t>(line_start);
                 break;
             }
-            if (std::memcmp(text + taken, text + start, size) == 0 && text[taken + size] == ' ') break;
+            if (std::memcmp(text + taken, text + line_start, size) == 0 && text[taken + size] == ' ') break;
         }
     }
 }

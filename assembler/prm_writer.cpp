@@ -6,7 +6,7 @@
 #include "assembler/error_box.h"
 #include "record/key_table.h"
 #include "support/console.h"
-#include "support/prm_block.h"
+#include "support/dos.h"
 #include "support/text.h"
 
 namespace {
@@ -34,7 +34,7 @@ void abandon_short_write(dos_handle handle) {
 mem_block prm_alloc() {
     const mem_block block = mem_alloc(prm_assembler_block);
     if (block == 0) return 0;
-    prm_record_in(block).fill(0, prm_size, 0);
+    prm_record(mem_bytes(block)).fill(0, prm_size, 0);
     return block;
 }
 

@@ -6,10 +6,11 @@
 #include "disassembler/ctl_file.h"
 #include "disassembler/key_poll.h"
 #include "disassembler/prm_loader.h"
-#include "record/prm_record.h"
+#include "platform/host.h"
 #include "platform/keyboard.h"
+#include "record/prm_record.h"
 #include "support/console.h"
-#include "support/prm_block.h"
+#include "support/dos.h"
 #include "support/startup.h"
 #include "support/text.h"
 
@@ -55,7 +56,7 @@ void disassemble_prm() {
     mem_block prm_segment = 0;
     ctl_output ctl;
     if (prm_load(prm_segment, ctl) != 0) {
-        const prm_record record = prm_record_in(prm_segment);
+        const prm_record record(mem_bytes(prm_segment));
         console_print(write_label);
         console_print(ctl_file_name);
         write_control_file(record, ctl);
@@ -64,7 +65,8 @@ void disassemble_prm() {
     prm_release(prm_segment);
 }
 
-void cfgd_run() {
+void cfgd_run(int argc, char** argv) {
+    host_start(argc, argv);
     library_start();
     console_print(banner);
     const bool go_on = await_answer();

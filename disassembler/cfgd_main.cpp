@@ -1,8 +1,4 @@
 // cfgd: turns KES.PRM back into the control file KES.CTL.
 #include "disassembler/cfgd_driver.h"
-#include "platform/host.h"
 
-int main(int argc, char** argv) {
-    host_start(argc, argv);
-    cfgd_run();
-}
+int main(int argc, char** argv) { cfgd_run(argc, argv); }

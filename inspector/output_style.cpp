@@ -1,12 +1,12 @@
 #include "inspector/output_style.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
+
+#include "platform/host_file_read.h"
 
 output_style output_style::for_standard_output() {
     const char* const no_colour = std::getenv("NO_COLOR");
-    return {::isatty(STDOUT_FILENO) == 1 && (no_colour == nullptr || no_colour[0] == '\0')};
+    return {host_output_is_terminal() && (no_colour == nullptr || no_colour[0] == '\0')};
 }
 
 std::string output_style::paint(std::string_view text, tint colour_of_text) const {

@@ -4,8 +4,6 @@
 #include "inspector/argument_kinds.h"
 #include "inspector/commands.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -16,12 +14,10 @@
 #include "inspector/exit_status.h"
 #include "inspector/preview_screen.h"
 #include "inspector/record_source.h"
-#include "platform/bios.h"
+#include "platform/host_file_read.h"
 #include "platform/keyboard.h"
 #include "platform/terminal.h"
 #include "platform/video.h"
-#include "support/dos.h"
-#include "support/prm_block.h"
 #include "support/screen.h"
 
 namespace {
@@ -32,36 +28,16 @@ struct preview_options {
     int window = -1;  // the window record to start at; the logo screen without one
 };
 
-// The record in a DOS memory block, where the window layer can name it;
-// the block is given back on every way out.
-class record_block {
-public:
-    explicit record_block(std::span<const std::uint8_t> image) : block_(mem_alloc(prm_size)) {
-        if (block_ == 0) return;
-        const auto bytes = image.first(std::min<std::size_t>(image.size(), prm_size));
-        std::copy(bytes.begin(), bytes.end(), mem_bytes(block_).begin());
-    }
-    ~record_block() {
-        if (block_ != 0) mem_free(block_);
-    }
-    record_block(const record_block&) = delete;
-    record_block& operator=(const record_block&) = delete;
-    mem_block block() const { return block_; }
-
-private:
-    mem_block block_;
-};
-
 // The screen, the cursor and the keyboard as the preview found them, put
 // back on every way out: once video memory is as it was, the terminal
 // leaves the screen the preview drew on and shows its own again.
 class screen_keeper {
 public:
-    screen_keeper() : segment_(screen_segment()), saved_(video_page_bytes), cursor_(bios_get_cursor(0)) {
+    screen_keeper() : segment_(screen_segment()), saved_(video_page_bytes), cursor_(video_get_cursor(0)) {
         video_load(segment_, 0, saved_);
     }
     ~screen_keeper() {
-        bios_set_cursor(0, cursor_.row, cursor_.column);
+        video_set_cursor(0, cursor_.row, cursor_.column);
         video_store(segment_, 0, saved_);
         keyboard_release();
     }
@@ -72,7 +48,7 @@ private:
     static constexpr std::size_t video_page_bytes = 0x8000;  // the whole text buffer of the mode
     std::uint16_t segment_;
     std::vector<std::uint8_t> saved_;
-    bios_cursor_position cursor_;
+    video_cursor_position cursor_;
 };
 
 // Waits for a key the way a DOS program does: the idle call between polls.
@@ -125,7 +101,7 @@ int run_preview(const preview_options& options) {
         print_json(options, source->record());
         return exit_clean;
     }
-    if (::isatty(STDOUT_FILENO) != 1) {
+    if (!host_output_is_terminal()) {
         std::cerr << "cfgi preview: standard output is not a terminal (the preview is drawn on one; --json lists "
                      "the windows instead)\n";
         return exit_trouble;
@@ -138,24 +114,24 @@ int run_preview(const preview_options& options) {
         std::cerr << "cfgi preview: the terminal cannot address the cursor (TERM=dumb)\n";
         return exit_trouble;
     }
-    const record_block copy(source->record().image());
-    if (copy.block() == 0) {
-        std::cerr << "cfgi preview: no DOS memory for the record\n";
-        return exit_trouble;
-    }
-    prm_record record = prm_record_in(copy.block());
+    // A copy the window layer works in: it keeps its state in the records.
+    std::vector<std::uint8_t> copy(prm_size);
+    const std::span<const std::uint8_t> image = source->record().image();
+    std::ranges::copy(image.first(std::min<std::size_t>(image.size(), prm_size)), copy.begin());
+    prm_record record(copy);
+    preview_window_items shown;
 
     screen_init();
     const screen_keeper keeper;
     int page = options.window >= 0 ? preview_window_page(static_cast<std::uint16_t>(options.window)) : preview_logo_page;
-    preview_draw(record, page, options.file);
+    preview_draw(record, page, options.file, shown);
     for (;;) {
         const int next = page_after(next_key(), page);
         if (next < 0) break;
         if (next == page) continue;
         preview_close(record, page);
         page = next;
-        preview_draw(record, page, options.file);
+        preview_draw(record, page, options.file, shown);
     }
     preview_close(record, page);
     return exit_clean;

@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "record/little_endian.h"
+#include "base/little_endian.h"
 #include "record/logo.h"
 #include "record/options_block.h"
-#include "support/near_ref.h"
 #include "support/screen.h"
 #include "support/window.h"
 
@@ -23,21 +22,12 @@ constexpr std::uint16_t help_line_colour_offset = option_by_cfgc_keyword("HelpLi
 // Bytes 0..10 of a window record carry keywords.
 constexpr std::uint16_t keyed_bytes = window_byte::whistle_menu + 1;
 
-// The two fields of every row: 23 characters each.
-constexpr std::uint16_t field_width = 24;
-using field_text = std::array<char, field_width>;
+using field_text = preview_window_items::field_text;
+constexpr std::uint16_t field_width = preview_window_items::field_width;
+constexpr std::size_t display_rows = preview_window_items::display_rows;
 
-// What the window shows, in the program's data where its item list names
-// it: the title, a menu row in the two field colours, and six display rows
-// with the eleven keyed bytes.
-std::array<char, 40> title_text{};
 constexpr field_text left_sample{"Left field"};
 constexpr field_text right_sample{"Right field"};
-std::array<field_text, 12> row_texts{};
-
-constexpr std::size_t display_rows = 6;
-constexpr std::size_t item_words = 2 + 3 + 7 + 7 * display_rows + 1;
-u16le_list<item_words> items;  // as the window layer reads it: little-endian words
 
 // The help line's keys: the arrows are code page characters.
 constexpr char key_line[] = " \x1B\x1A\x18\x19 PgUp PgDn  another page     Home End  first, last     q Esc  quit";
@@ -105,7 +95,10 @@ void set_field(field_text& field, const window_keyed_byte& row, std::span<const 
 
 // The item list of window record `window`: its title, fixed place, the
 // field sample in the two field colours, then the keyed bytes in pairs.
-void fill_items(std::uint16_t window, std::span<const std::uint8_t> bytes) {
+// Returns the list's reference.
+near_ref fill_items(preview_window_items& shown, std::uint16_t window, std::span<const std::uint8_t> bytes) {
+    std::array<char, 40>& title_text = shown.title;
+    near_data& data = shown.data;
     title_text.fill(0);
     title_text[0] = 2;  // frame characters before the title
     const std::string_view name = preview_window_name(window);
@@ -122,25 +115,28 @@ void fill_items(std::uint16_t window, std::span<const std::uint8_t> bytes) {
     }};
     std::size_t at = 0;
     const auto add = [&](std::initializer_list<std::uint16_t> words) {
-        for (const std::uint16_t word : words) items.set(at++, word);
+        for (const std::uint16_t word : words) shown.list.set(at++, word);
     };
-    add({window_item::title, near_ref_of(title_text.data(), title_text.size())});
+    add({window_item::title, data.of(title_text.data(), title_text.size())});
     add({window_item::place, preview_window_column, preview_window_row});
-    add({window_item::menu_row, field_width, 0, near_ref_of(left_sample.data(), left_sample.size()), field_width, 0,
-         near_ref_of(right_sample.data(), right_sample.size())});
+    add({window_item::menu_row, field_width, 0, data.of(left_sample.data(), left_sample.size()), field_width, 0,
+         data.of(right_sample.data(), right_sample.size())});
     for (std::size_t row = 0; row < display_rows; ++row) {
-        field_text& left = row_texts[2 * row];
-        field_text& right = row_texts[2 * row + 1];
+        field_text& left = shown.rows[2 * row];
+        field_text& right = shown.rows[2 * row + 1];
         set_field(left, window_keyed_bytes[pairs[row][0]], bytes);
         right.fill(0);
         if (pairs[row][1] != none) set_field(right, window_keyed_bytes[pairs[row][1]], bytes);
-        add({window_item::display_row, field_width, 0, near_ref_of(left.data(), left.size()), field_width, 0,
-             near_ref_of(right.data(), right.size())});
+        add({window_item::display_row, field_width, 0, data.of(left.data(), left.size()), field_width, 0,
+             data.of(right.data(), right.size())});
     }
     add({window_item::end});
+    return data.of(shown.list.data(), shown.list.bytes().size());
 }
 
-void draw_window(prm_record& record, std::uint16_t window) {
+bool sound_switch(const prm_record& record) { return record.byte(sound_switch_offset) != 0; }
+
+void draw_window(prm_record& record, std::uint16_t window, preview_window_items& shown) {
     const std::uint8_t curtain = record.byte(curtain_colour_offset);
     const std::uint8_t curtain_char = record.byte(curtain_char_offset);
     for (std::uint16_t row = 1; row + 1 < screen_state.rows; ++row) fill_row(row, curtain_char, curtain);
@@ -149,10 +145,8 @@ void draw_window(prm_record& record, std::uint16_t window) {
     // afresh (a record Kestrel saved may hold its run-time state there).
     const std::uint16_t at = window_offset(window);
     record.put_bytes(at + keyed_bytes, std::span<const std::uint8_t>(window_default).subspan(keyed_bytes));
-    fill_items(window, record.bytes(at, window_size));
-    record.put_word(at + window_byte::item_list, near_ref_of(items.data(), items.bytes().size()));
-    window_sound_switch = {record.block(), sound_switch_offset};
-    window_open(record.block(), at);
+    record.put_word(at + window_byte::item_list, fill_items(shown, window, record.bytes(at, window_size)));
+    window_open(window_record_of(record.image(), window), shown.data, sound_switch(record));
 
     // The selector colour is that of a footer's texts, which the layer
     // leaves out: a footer text in the bottom frame line shows it.
@@ -186,7 +180,7 @@ std::string_view preview_window_name(std::uint16_t window) {
     return {};
 }
 
-void preview_draw(prm_record& record, int page, std::string_view file_name) {
+void preview_draw(prm_record& record, int page, std::string_view file_name, preview_window_items& shown) {
     screen_init();
     if (page <= preview_logo_page || page >= preview_page_count) {
         draw_lines(record, file_name, "the logo screen", preview_logo_page);
@@ -197,10 +191,10 @@ void preview_draw(prm_record& record, int page, std::string_view file_name) {
     const std::string_view name = preview_window_name(window);
     draw_lines(record, file_name,
                "window record " + std::to_string(window) + (name.empty() ? "" : " (" + std::string(name) + ")"), page);
-    draw_window(record, window);
+    draw_window(record, window, shown);
 }
 
 void preview_close(prm_record& record, int page) {
     if (page <= preview_logo_page || page >= preview_page_count) return;
-    window_close(record.block(), window_offset(static_cast<std::uint16_t>(page - 1)));
+    window_close(window_record_of(record.image(), static_cast<std::uint16_t>(page - 1)), sound_switch(record));
 }

@@ -1,15 +1,10 @@
 #include "inspector/record_source.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <array>
-#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "assembler/memory_assembly.h"
+#include "platform/host_file_read.h"
 #include "record/prm_container.h"
 
 bool names_control_file(const std::string& path) {
@@ -20,35 +15,16 @@ bool names_control_file(const std::string& path) {
 }
 
 std::optional<std::vector<char>> read_host_file(const std::string& path, std::string& why) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        why = path + ": " + std::strerror(errno);
-        return std::nullopt;
+    host_file_contents contents = host_read_whole_file(path);
+    using outcome = host_file_contents::outcome;
+    switch (contents.result) {
+        case outcome::read: return std::move(contents.bytes);
+        case outcome::failed: why = path + ": " + std::strerror(contents.error); break;
+        case outcome::folder: why = path + ": is a folder, not a file"; break;
+        case outcome::not_regular: why = path + ": is not a regular file"; break;
+        case outcome::read_failed: why = path + ": cannot be read"; break;
     }
-    if (S_ISDIR(info.st_mode)) {
-        why = path + ": is a folder, not a file";
-        return std::nullopt;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        why = path + ": is not a regular file";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = path + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    // Read a piece at a time (the file's size is a hint only: it may grow).
-    std::vector<char> bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    std::array<char, 16384> piece;
-    while (in.read(piece.data(), piece.size()) || in.gcount() > 0)
-        bytes.insert(bytes.end(), piece.data(), piece.data() + in.gcount());
-    if (in.bad()) {
-        why = path + ": cannot be read";
-        return std::nullopt;
-    }
-    return bytes;
+    return std::nullopt;
 }
 
 record_source assemble_control_file(const std::string& path, std::vector<char> file) {

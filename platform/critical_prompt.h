@@ -1,11 +1,15 @@
-// DOS's own critical-error handler, as the stand-in gives it: the handler a
-// program's INT 24h hook finds as the previous one. Only platform/ includes
-// this.
+// DOS's own critical-error prompt, as the stand-in gives it: what the
+// handler a program's INT 24h hook finds as the previous one answers
+// (interrupts.h). Only platform/ includes this.
 #pragma once
 
-#include "platform/interrupts.h"
+#include <cstdint>
+
+inline constexpr std::uint8_t critical_answer_retry = 1;
+inline constexpr std::uint8_t critical_answer_abort = 2;
+inline constexpr std::uint8_t critical_answer_fail = 3;
 
 // Asks "Abort, Retry, Fail?" on the controlling terminal and answers with
-// the key pressed (AL = 2 abort, 1 retry, 3 fail); without a terminal, or
-// when it has no more keys, the answer is fail.
-void critical_prompt(interrupt_frame& registers);
+// the key pressed; without a terminal, or when it has no more keys, the
+// answer is fail.
+std::uint8_t critical_prompt_answer();

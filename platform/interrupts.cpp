@@ -12,6 +12,12 @@
 namespace {
 
 void no_action(interrupt_frame&) {}
+// DOS's own critical-error handler: its prompt, answered in AL.
+void dos_critical_prompt(interrupt_frame& registers) {
+    registers.ax = static_cast<std::uint16_t>((registers.ax & 0xFF00) | critical_prompt_answer());
+}
+// A break raises its interrupt.
+void raise_break(bool ctrl_c) { interrupt_raise(ctrl_c ? interrupt_ctrl_c : interrupt_ctrl_break); }
 // Without hooks, a break ends the program as the host's default would.
 void default_ctrl_break(interrupt_frame&) { signals_end_program(SIGQUIT); }
 void default_ctrl_c(interrupt_frame&) { signals_end_program(SIGINT); }
@@ -20,7 +26,7 @@ interrupt_handler layer_handler(std::uint8_t number) {
     switch (number) {
         case interrupt_ctrl_break: return default_ctrl_break;
         case interrupt_ctrl_c: return default_ctrl_c;
-        case interrupt_critical_error: return critical_prompt;
+        case interrupt_critical_error: return dos_critical_prompt;
         default: return no_action;
     }
 }
@@ -43,7 +49,6 @@ int raise_critical_error(std::uint8_t code) {
 }
 
 int blocked_depth = 0;
-std::uint8_t pic_mask = 0xB8;  // timer, keyboard, cascade and floppy enabled
 
 }  // namespace
 
@@ -56,7 +61,10 @@ void interrupt_vector_set(std::uint8_t number, interrupt_handler handler) {
     const interrupt_handler own = layer_handler(number);
     if (handler == nullptr) handler = own;
     vectors[number].store(handler);
-    if (number == interrupt_ctrl_c || number == interrupt_ctrl_break) signals_route();
+    if (number == interrupt_ctrl_c || number == interrupt_ctrl_break) {
+        signals_on_break(raise_break);
+        signals_route();
+    }
     // The DOS stand-in offers its critical errors to INT 24h once a program
     // has hooked it; before that a failing call simply fails.
     if (number == interrupt_critical_error)
@@ -87,6 +95,3 @@ void interrupts_enable() {
     signals_asynchronous(events);
     sigprocmask(SIG_UNBLOCK, &events, nullptr);
 }
-
-std::uint8_t pic_mask_read() { return pic_mask; }
-void pic_mask_write(std::uint8_t mask) { pic_mask = mask; }

@@ -2,10 +2,8 @@
 // calls when their event happens, the way the processor, the BIOS and DOS
 // enter the vectors on a PC.
 //
-//   00h divide error    never raised: a host division by zero is not resumable
 //   09h keyboard        raised by the keyboard service for every key it reads
 //   1Bh Ctrl-Break      raised by SIGQUIT (Ctrl-\ on a terminal)
-//   1Ch timer tick      raised for every BIOS tick that passes (timer.h)
 //   23h Ctrl-C          raised by SIGINT
 //   24h critical error  raised by a DOS call that meets a critical error
 //
@@ -22,10 +20,8 @@ struct interrupt_frame {
 };
 using interrupt_handler = void (*)(interrupt_frame& registers);
 
-inline constexpr std::uint8_t interrupt_divide_error = 0x00;
 inline constexpr std::uint8_t interrupt_keyboard = 0x09;
 inline constexpr std::uint8_t interrupt_ctrl_break = 0x1B;
-inline constexpr std::uint8_t interrupt_user_tick = 0x1C;
 inline constexpr std::uint8_t interrupt_ctrl_c = 0x23;
 inline constexpr std::uint8_t interrupt_critical_error = 0x24;
 
@@ -43,7 +39,3 @@ void interrupt_vectors_reset();
 // CLI / STI: holds back the asynchronous events (signals) in between.
 void interrupts_disable();
 void interrupts_enable();
-
-// The mask register of the interrupt controller (port 21h).
-std::uint8_t pic_mask_read();
-void pic_mask_write(std::uint8_t mask);

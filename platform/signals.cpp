@@ -2,21 +2,35 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 
 #include "platform/host_state.h"
-#include "platform/interrupts.h"
 #include "platform/scope_guard.h"
-#include "platform/terminal.h"
 
 namespace {
 
 bool routed = false;
 
+// What the layers above registered; the handlers read them.
+std::atomic<void (*)()> terminal_restore_action{nullptr};
+std::atomic<void (*)()> terminal_resume_action{nullptr};
+std::atomic<void (*)(bool)> break_action{nullptr};
+static_assert(std::atomic<void (*)()>::is_always_lock_free && std::atomic<void (*)(bool)>::is_always_lock_free);
+
+void restore_terminal() {
+    if (const auto restore = terminal_restore_action.load()) restore();
+}
+void resume_terminal() {
+    if (const auto resume = terminal_resume_action.load()) resume();
+}
+
 // Each handler leaves errno as the code it interrupted had it.
 void on_break(int signal_number) {
     const scope_guard keep_errno([error = errno] { errno = error; });
-    interrupt_raise(signal_number == SIGINT ? interrupt_ctrl_c : interrupt_ctrl_break);
+    const auto action = break_action.load();
+    if (action == nullptr) signals_end_program(signal_number);
+    action(signal_number == SIGINT);
 }
 
 void on_end(int signal_number) { signals_end_program(signal_number); }
@@ -43,16 +57,16 @@ void stop_by_default(int signal_number) {
 
 void on_stop(int signal_number) {
     const scope_guard keep_errno([error = errno] { errno = error; });
-    terminal_restore();
+    restore_terminal();
     stop_by_default(signal_number);
     // Here after SIGCONT, or at once where the stop was not carried out (an
     // orphaned process group is not stopped by SIGTSTP).
-    terminal_resume();
+    resume_terminal();
 }
 
 void on_continue(int) {
     const scope_guard keep_errno([error = errno] { errno = error; });
-    terminal_resume();
+    resume_terminal();
 }
 
 void route(int signal_number, void (*handler)(int)) {
@@ -68,6 +82,13 @@ void route(int signal_number, void (*handler)(int)) {
 
 }  // namespace
 
+void signals_on_terminal(void (*restore)(), void (*resume)()) {
+    terminal_restore_action = restore;
+    terminal_resume_action = resume;
+}
+
+void signals_on_break(void (*on_break)(bool ctrl_c)) { break_action = on_break; }
+
 void signals_route() {
     if (routed) return;
     routed = true;
@@ -80,7 +101,7 @@ void signals_route() {
 }
 
 void signals_end_program(int signal_number) {
-    terminal_restore();
+    restore_terminal();
     host_files_end_terminal_line_now();
     // An output file half written stays as it was: its temporary file goes.
     host_files_unlink_staged_now();

@@ -1,12 +1,22 @@
 // How host signals reach the program: Ctrl-C and Ctrl-Break become their
 // interrupts; ending, stopping and continuing keep the terminal usable.
-// Only platform/ includes this.
+// The layers above say what each of these does (one-way: this unit calls
+// what they register and includes none of them). Only platform/ includes
+// this.
 #pragma once
 
 #include <signal.h>
 
+// What the terminal does (terminal.h): `restore` puts it back as the program
+// found it, `resume` brings the program's modes back after a stop. Both run
+// inside signal handlers.
+void signals_on_terminal(void (*restore)(), void (*resume)());
+// What a break does (interrupts.h): Ctrl-C (true) or Ctrl-Break (false).
+// Without one, a break ends the program as the host's default would.
+void signals_on_break(void (*on_break)(bool ctrl_c));
+
 // Installs the signal handlers once (later calls do nothing):
-//   SIGINT  -> interrupt 23h (Ctrl-C)     SIGQUIT -> interrupt 1Bh (Ctrl-Break)
+//   SIGINT  -> the break, Ctrl-C          SIGQUIT -> the break, Ctrl-Break
 //   SIGTERM, SIGHUP: the terminal is put back, then the program ends by the signal
 //   SIGTSTP: the terminal is put back, then the program stops
 //   SIGCONT: the program's terminal modes come back

@@ -13,7 +13,6 @@
 #include "platform/host_state.h"
 #include "platform/scope_guard.h"
 #include "platform/signals.h"
-#include "platform/video_mirror.h"
 
 namespace {
 
@@ -40,6 +39,7 @@ volatile std::sig_atomic_t repaint_pending = 0;
 volatile std::sig_atomic_t prompt_pending = 0;
 
 int screen_fd = -2;  // -2: not opened yet
+void (*alternate_repaint)() = nullptr;  // draws the alternate screen again
 bool screen_disabled = false;
 bool restore_registered = false;
 
@@ -116,6 +116,7 @@ void prepare_restore() {
     if (restore_registered) return;
     restore_registered = true;
     std::atexit(restore_at_exit);
+    signals_on_terminal(terminal_restore, terminal_resume);
     signals_route();
 }
 
@@ -182,8 +183,9 @@ void terminal_screen_write(const char* bytes, std::size_t count) {
     if (fd >= 0) write_all(fd, bytes, count, caller::program);
 }
 
-void terminal_alternate_enter() {
+void terminal_alternate_enter(void (*repaint)()) {
     if (alternate_wanted || terminal_screen_fd() < 0) return;
+    alternate_repaint = repaint;
     prepare_restore();
     alternate_wanted = 1;
     apply_alternate(caller::program);
@@ -254,5 +256,5 @@ void terminal_service() {
     }
     if (!repaint_pending) return;
     repaint_pending = 0;
-    video_mirror_repaint();
+    if (alternate_repaint != nullptr) alternate_repaint();
 }

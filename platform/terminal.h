@@ -34,8 +34,9 @@ void terminal_screen_use(int fd);
 // Writes all bytes to the controlling terminal.
 void terminal_screen_write(const char* bytes, std::size_t count);
 // The terminal's alternate screen, entered cleared; leaving it shows the
-// normal screen again as it was.
-void terminal_alternate_enter();
+// normal screen again as it was. `repaint` draws it again whole (after the
+// program was stopped and continued, from terminal_service).
+void terminal_alternate_enter(void (*repaint)());
 void terminal_alternate_leave();
 bool terminal_alternate_active();
 // Reads one key from the controlling terminal in raw mode; -1 when there is
@@ -51,6 +52,7 @@ void terminal_restore();
 // terminal_service.
 void terminal_resume();
 // Does what a signal left for the program's own flow (after a stop: the
-// screen drawn again, and the question of a program that waits for a key
-// shown again); called by the waits and the video writes.
+// alternate screen drawn again by its repaint, and the question of a
+// program that waits for a key shown again); called by the waits and the
+// video writes.
 void terminal_service();

@@ -2,8 +2,6 @@
 
 #include <time.h>
 
-#include "platform/interrupts.h"
-#include "platform/scope_guard.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -42,37 +40,9 @@ std::uint32_t ticks_at(std::uint64_t us) {
 std::uint64_t tick_start_us(std::uint64_t tick) {
     return (tick * tick_period_scaled + timer_input_hz - 1) / timer_input_hz;
 }
-const std::uint32_t ticks_per_day = ticks_at(timer_day_us);
-
-// The tick interrupt is delivered when the stand-in looks at the clock, once
-// for every tick that has passed since it last looked.
-bool observed = false;
-bool delivering = false;
-std::uint32_t last_observed = 0;
-constexpr std::uint32_t most_ticks_delivered = 65536;
-
-void deliver_ticks(std::uint32_t now) {
-    if (delivering) return;
-    if (!observed) {
-        observed = true;
-        last_observed = now;
-        return;
-    }
-    std::uint32_t passed = now >= last_observed ? now - last_observed : ticks_per_day - last_observed + now;
-    last_observed = now;
-    if (passed > most_ticks_delivered) passed = most_ticks_delivered;
-    // A tick handler that looks at the clock gets no ticks of its own.
-    delivering = true;
-    const scope_guard delivered([] { delivering = false; });
-    for (std::uint32_t i = 0; i < passed; ++i) interrupt_raise(interrupt_user_tick);
-}
-
 }  // namespace
 
-void timer_set_clock(const timer_clock* clock) {
-    clock_source = clock ? clock : &host_clock;
-    observed = false;
-}
+void timer_set_clock(const timer_clock* clock) { clock_source = clock ? clock : &host_clock; }
 
 void timer_use_fake_clock(std::uint64_t start_us) {
     fake_us = start_us % timer_day_us;
@@ -81,18 +51,13 @@ void timer_use_fake_clock(std::uint64_t start_us) {
 
 std::uint64_t timer_now_us() { return clock_source->now_us(); }
 
-std::uint32_t timer_ticks() {
-    const std::uint32_t now = ticks_at(timer_now_us());
-    deliver_ticks(now);
-    return now;
-}
+std::uint32_t timer_ticks() { return ticks_at(timer_now_us()); }
 
 void timer_wait_tick_change(std::uint16_t low_word) {
     for (;;) {
         terminal_service();
         const std::uint64_t now_us = timer_now_us();
         const std::uint32_t now = ticks_at(now_us);
-        deliver_ticks(now);
         if (static_cast<std::uint16_t>(now) != low_word) return;
         const std::uint64_t next = tick_start_us(std::uint64_t{now} + 1);
         clock_source->sleep_us(next > now_us ? next - now_us : 1);

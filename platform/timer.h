@@ -27,8 +27,7 @@ void timer_use_fake_clock(std::uint64_t start_us);
 // Microseconds since midnight on the selected clock.
 std::uint64_t timer_now_us();
 
-// The BIOS tick count at this moment. Each tick that has passed since the
-// count was last observed is delivered to the tick interrupt (1Ch) first.
+// The BIOS tick count at this moment.
 std::uint32_t timer_ticks();
 // Sleeps until the low word of the tick count differs from `low_word`.
 void timer_wait_tick_change(std::uint16_t low_word);

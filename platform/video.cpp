@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/bios.h"
 #include "platform/terminal.h"
 #include "platform/video_mirror.h"
 
@@ -57,12 +58,12 @@ void for_each_piece(std::uint16_t segment, std::uint16_t offset, std::size_t cou
 
 void video_store(std::uint16_t segment, std::uint16_t offset, std::span<const std::uint8_t> bytes) {
     terminal_service();
-    video_mirror_prepare();
+    video_mirror_prepare(memory());
     for_each_piece(segment, offset, bytes.size(), [&](std::size_t index, std::size_t first, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) memory()[index + i] = bytes[first + i];
         video_mirror_stored(static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(count));
     });
-    video_mirror_settle();
+    video_mirror_settle(memory());
 }
 
 void video_load(std::uint16_t segment, std::uint16_t offset, std::span<std::uint8_t> bytes) {
@@ -73,15 +74,35 @@ void video_load(std::uint16_t segment, std::uint16_t offset, std::span<std::uint
 }
 
 void video_clear() {
-    video_mirror_prepare();
+    video_mirror_prepare(memory());
     for (std::size_t i = 0; i < video_memory_size; i += 2) {
         memory()[i] = ' ';
         memory()[i + 1] = video_blank_attribute;
     }
     video_mirror_stored(0, video_memory_size);
-    video_mirror_settle();
+    video_mirror_settle(memory());
 }
 
 std::span<const std::uint8_t> video_memory() { return memory(); }
 
-void video_retrace_wait(std::uint16_t) {}
+bool video_shown() { return video_mirror_shown(); }
+
+void video_set_cursor(std::uint8_t page, std::uint8_t row, std::uint8_t column) {
+    if (page >= 8) return;
+    bios_write_byte(static_cast<std::uint16_t>(bios_cursor_table + 2 * page), column);
+    bios_write_byte(static_cast<std::uint16_t>(bios_cursor_table + 2 * page + 1), row);
+    video_mirror_cursor();
+}
+
+video_cursor_position video_get_cursor(std::uint8_t page) {
+    if (page >= 8) return {0, 0};
+    return {bios_read_byte(static_cast<std::uint16_t>(bios_cursor_table + 2 * page + 1)),
+            bios_read_byte(static_cast<std::uint16_t>(bios_cursor_table + 2 * page))};
+}
+
+void video_set_mode(std::uint8_t mode) {
+    bios_data_for_mode(mode);
+    video_mirror_forget();
+    video_clear();
+    video_mirror_cursor();
+}

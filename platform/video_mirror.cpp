@@ -11,13 +11,13 @@
 #include "platform/cp437.h"
 #include "platform/host_calls.h"
 #include "platform/terminal.h"
-#include "platform/video.h"
+#include "platform/video_layout.h"
 
 namespace {
 
-constexpr std::uint8_t mono_mode = 7;
-
 std::array<std::uint8_t, video_memory_size> baseline{};
+// The memory shown, as video memory gave it last (to draw it again).
+std::span<const std::uint8_t> shown_memory{};
 bool have_baseline = false;
 std::uint32_t dirty_first = 0;
 std::uint32_t dirty_end = 0;  // dirty_first == dirty_end: nothing to draw
@@ -29,8 +29,8 @@ struct page_view {
 };
 
 page_view visible_page() {
-    const std::uint16_t segment = bios_read_byte(bios_video_mode) == mono_mode ? video_mono_segment
-                                                                               : video_colour_segment;
+    const std::uint16_t segment = bios_read_byte(bios_video_mode) == bios_mono_mode ? video_mono_segment
+                                                                                    : video_colour_segment;
     std::uint16_t columns = bios_read_word(bios_columns);
     if (columns == 0) columns = 80;
     const std::uint32_t rows = std::uint32_t{bios_read_byte(bios_last_row)} + 1;
@@ -85,18 +85,21 @@ void append_position(std::string& out, unsigned row, unsigned column) {
     out.append(text, static_cast<std::size_t>(length));
 }
 
+// The hardware cursor of the active page, from the BIOS data area.
 void append_cursor(std::string& out, const terminal_size& size) {
-    const bios_cursor_position cursor = bios_get_cursor(bios_read_byte(bios_active_page));
-    if (cursor.row < size.rows && cursor.column < size.columns) append_position(out, cursor.row, cursor.column);
+    const std::uint8_t page = bios_read_byte(bios_active_page);
+    if (page >= 8) return;
+    const unsigned column = bios_read_byte(static_cast<std::uint16_t>(bios_cursor_table + 2 * page));
+    const unsigned row = bios_read_byte(static_cast<std::uint16_t>(bios_cursor_table + 2 * page + 1));
+    if (row < size.rows && column < size.columns) append_position(out, row, column);
 }
 
 // Draws the cells of `first` .. `end` (indexes into video memory) that lie
 // on the visible page and on the terminal, then puts the cursor in place.
-void draw(int fd, std::uint32_t first, std::uint32_t end) {
+void draw(int fd, std::span<const std::uint8_t> memory, std::uint32_t first, std::uint32_t end) {
     const page_view page = visible_page();
     const terminal_size size = size_of(fd);
-    const bool mono = bios_read_byte(bios_video_mode) == mono_mode;
-    const std::span<const std::uint8_t> memory = video_memory();
+    const bool mono = bios_read_byte(bios_video_mode) == bios_mono_mode;
     if (first < page.first) first = page.first;
     if (end > page.first + page.bytes) end = page.first + page.bytes;
     if (first >= end) return;
@@ -128,13 +131,23 @@ void draw(int fd, std::uint32_t first, std::uint32_t end) {
 // The terminal the mirror draws on; -1 when there is none it can draw on.
 int drawing_fd() { return terminal_draws() ? terminal_screen_fd() : -1; }
 
+// The whole page again (after the program was stopped and continued).
+void repaint() {
+    const int fd = drawing_fd();
+    if (fd < 0 || !terminal_alternate_active() || shown_memory.empty()) return;
+    const page_view page = visible_page();
+    draw(fd, shown_memory, page.first, page.first + page.bytes);
+}
+
+// Video memory always has the same size; anything else is not drawn.
+bool whole(std::span<const std::uint8_t> memory) { return memory.size() == video_memory_size; }
+
 }  // namespace
 
-bool video_shown() { return drawing_fd() >= 0; }
+bool video_mirror_shown() { return drawing_fd() >= 0; }
 
-void video_mirror_prepare() {
-    if (have_baseline || drawing_fd() < 0) return;
-    const std::span<const std::uint8_t> memory = video_memory();
+void video_mirror_prepare(std::span<const std::uint8_t> memory) {
+    if (have_baseline || !whole(memory) || drawing_fd() < 0) return;
     std::memcpy(baseline.data(), memory.data(), baseline.size());
     have_baseline = true;
 }
@@ -150,23 +163,23 @@ void video_mirror_stored(std::uint32_t first, std::uint32_t count) {
     if (first + count > dirty_end) dirty_end = first + count;
 }
 
-void video_mirror_settle() {
+void video_mirror_settle(std::span<const std::uint8_t> memory) {
     const std::uint32_t first = dirty_first, end = dirty_end;
     dirty_first = dirty_end = 0;
     const int fd = drawing_fd();
-    if (!have_baseline || fd < 0) return;
+    if (!have_baseline || !whole(memory) || fd < 0) return;
+    shown_memory = memory;
     const page_view page = visible_page();
-    const std::span<const std::uint8_t> memory = video_memory();
     const bool as_found = std::memcmp(memory.data() + page.first, baseline.data() + page.first, page.bytes) == 0;
     if (as_found) {
         terminal_alternate_leave();
         return;
     }
     if (!terminal_alternate_active()) {
-        terminal_alternate_enter();
-        draw(fd, page.first, page.first + page.bytes);
+        terminal_alternate_enter(repaint);
+        draw(fd, memory, page.first, page.first + page.bytes);
     } else if (first != end) {
-        draw(fd, first, end);
+        draw(fd, memory, first, end);
     }
 }
 
@@ -178,17 +191,9 @@ void video_mirror_cursor() {
     terminal_screen_write(out.data(), out.size());
 }
 
-void video_mirror_repaint() {
-    const int fd = drawing_fd();
-    if (fd < 0 || !terminal_alternate_active()) return;
-    const page_view page = visible_page();
-    draw(fd, page.first, page.first + page.bytes);
-}
-
-void video_mirror_rebase() {
-    if (drawing_fd() < 0) return;
+void video_mirror_rebase(std::span<const std::uint8_t> memory) {
+    if (!whole(memory) || drawing_fd() < 0) return;
     terminal_alternate_leave();
-    const std::span<const std::uint8_t> memory = video_memory();
     std::memcpy(baseline.data(), memory.data(), baseline.size());
     have_baseline = true;
 }

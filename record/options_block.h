@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "record/field_row.h"
-#include "record/little_endian.h"
+#include "base/little_endian.h"
 
 inline constexpr std::uint16_t options_base = 4705;
 // The highest port cfgc reads, and the largest scroll-back size it stores.

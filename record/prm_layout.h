@@ -30,7 +30,7 @@
 #include "record/field_codec.h"
 #include "record/field_row.h"
 #include "record/key_table.h"
-#include "record/little_endian.h"
+#include "base/little_endian.h"
 #include "record/logo.h"
 #include "record/options_block.h"
 #include "record/prm_banner.h"

@@ -15,19 +15,16 @@
 #include <span>
 #include <string_view>
 
-#include "record/little_endian.h"
+#include "base/little_endian.h"
 #include "record/prm_image.h"
 
 class prm_record {
 public:
     // A view of nothing: reads give 0, stores do nothing.
     prm_record() = default;
-    // The bytes of the record's block. `block` is the number of the DOS
-    // memory block they are, when they are one (the window layer names a
-    // window record by its block and offset); 0 for other bytes.
-    explicit prm_record(std::span<std::uint8_t> bytes, std::uint16_t block = 0) : bytes_(bytes), block_(block) {}
+    // The bytes of the record's block.
+    explicit prm_record(std::span<std::uint8_t> bytes) : bytes_(bytes) {}
 
-    std::uint16_t block() const { return block_; }
     // The whole block, the slack behind the image included.
     std::span<const std::uint8_t> block_bytes() const { return bytes_; }
     // The first 43744 bytes; empty when the block is smaller.
@@ -57,5 +54,4 @@ public:
 
 private:
     std::span<std::uint8_t> bytes_{};
-    std::uint16_t block_ = 0;
 };

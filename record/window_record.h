@@ -83,6 +83,13 @@ constexpr std::uint16_t window_offset(std::uint16_t record) {
     return static_cast<std::uint16_t>(window_base + window_size * record);
 }
 
+// Window record `window` of a whole image (43744 bytes), as the window
+// layer takes it.
+constexpr std::span<std::uint8_t, window_record_bytes> window_record_of(std::span<std::uint8_t> image,
+                                                                        std::uint16_t window) {
+    return image.subspan(window_offset(window)).first<window_record_bytes>();
+}
+
 // The separator line behind the window table: 81 '-' without a terminator,
 // then zero bytes up to the options block.
 inline constexpr std::uint16_t separator_offset = window_base + window_table_size;

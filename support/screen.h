@@ -24,27 +24,18 @@ struct screen_state_record {
     // From the BIOS data area, read again before every direct access.
     std::uint8_t video_mode;
     std::uint8_t columns;
-    std::uint16_t page_size;
     std::uint16_t page_start;
     std::uint8_t rows;
     std::uint8_t active_page;
-    std::uint16_t crt_port;
-    std::uint8_t mode_select;
-    std::uint8_t palette;
-    // Where cells go: B000h in mode 7, B800h otherwise; an override segment
-    // (0 = none) replaces it, a multitasker's shadow buffer (0 = none) both.
+    // Where cells go: B000h in mode 7, B800h otherwise.
     std::uint16_t video_segment;
-    std::uint16_t override_segment;
-    std::uint16_t shadow_segment;
-    std::uint8_t retrace_wait;  // 1: store each cell at a horizontal retrace
     // The writer's logical cursor, relative to the region when it is enabled.
     std::uint16_t cursor_column;
     std::uint16_t cursor_row;
     std::uint8_t attribute;
     screen_region region;
     std::uint16_t output_flags;
-    std::uint8_t no_scroll;   // 1: output below the region's bottom does not scroll it
-    std::uint8_t capture_on;  // copy of scrolled-off lines into a history (never turned on)
+    std::uint8_t no_scroll;  // 1: output below the region's bottom does not scroll it
 };
 // Built-in values until screen_init: mode 3, 80 × 25, attribute 7, output
 // flags 0Fh, the region disabled (positions are absolute).
@@ -88,5 +79,5 @@ struct elapsed_time_record {
     std::uint16_t seconds;
 };
 // The time from `start` to `end` (tick counts) as HH:MM:SS into
-// `destination` (at least 9 bytes) and into the record it returns.
-const elapsed_time_record* elapsed_time(char* destination, std::uint32_t start, std::uint32_t end);
+// `destination` (at least 9 bytes), and as the record it returns.
+elapsed_time_record elapsed_time(char* destination, std::uint32_t start, std::uint32_t end);

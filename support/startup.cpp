@@ -47,7 +47,6 @@ int library_start() {
     if (dos_set_strategy(best_fit) != 0) set_up_failed();
 
     hooks_install();
-    interrupt_mask_save();
 
     command_args_split(dos_command_tail());
 
@@ -58,7 +57,6 @@ int library_start() {
 }
 
 void program_exit() {
-    interrupt_mask_restore();
     hooks_remove();
     if (directory_saved) dir_restore(saved_directory.data());
     if (strategy_saved) dos_set_strategy(saved_strategy);

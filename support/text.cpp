@@ -3,14 +3,6 @@
 #include <array>
 #include <cstring>
 
-namespace {
-
-// Scratch of int_to_text: up to 16 digits of base 2 and a sign, with room
-// to spare, cleared at every call.
-std::array<char, 35> number_scratch{};
-
-}  // namespace
-
 std::uint16_t text_length(const char* text) {
     return static_cast<std::uint16_t>(std::strlen(text));
 }
@@ -99,7 +91,8 @@ std::uint16_t text_to_int(const char* text) {
 
 void int_to_text(std::int16_t value, char* destination, int base) {
     if (base < 2 || base > 36) base = 10;
-    number_scratch.fill('\0');
+    // Up to 16 digits of base 2 and a sign, with room to spare.
+    std::array<char, 35> number_scratch{};
 
     // The magnitude is formed in a wider type, so the word 32768 comes out
     // as "-32768".

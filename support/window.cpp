@@ -5,11 +5,9 @@
 
 #include "platform/video.h"
 #include "platform/visible_escapes.h"
+#include "support/dos.h"
 #include "support/screen.h"
 #include "support/window_parts.h"
-
-window_far_ref current_window{0xFFFF, 0};
-window_sound_switch_ref window_sound_switch{0, 0};
 
 namespace {
 
@@ -18,25 +16,19 @@ constexpr std::uint8_t whistle_tune = 1;
 constexpr std::uint8_t opening_tune = 0;
 constexpr dos_handle standard_error = 2;  // where a window nobody sees says what it shows
 
-window_work work{};
-
-// The caller's record, or an empty span when the reference names no record.
-std::span<std::uint8_t> record_at(mem_block block, std::uint16_t offset) {
-    const std::span<std::uint8_t> bytes = mem_bytes(block);
-    if (bytes.size() < window_record_bytes || offset > bytes.size() - window_record_bytes) return {};
-    return bytes.subspan(offset, window_record_bytes);
-}
-
-void load(std::span<const std::uint8_t> record) {
+// The working copy of a record: loaded with its fill character a blank.
+window_work load(window_record_view record) {
+    window_work work{};
     std::copy(record.begin(), record.end(), work.begin());
     work[window_byte::fill_char] = ' ';
+    return work;
 }
 
-void store_back(std::span<std::uint8_t> record) { std::copy(work.begin(), work.end(), record.begin()); }
+void store_back(const window_work& work, window_record_view record) { std::copy(work.begin(), work.end(), record.begin()); }
 
 // The saved area: (width + 2) × (height + 2) cells from the area's top-left
 // cell, one screen row after the other.
-void save_screen() {
+void save_screen(window_work& work) {
     const std::uint16_t columns = screen_state.columns;
     const std::uint8_t area_width = static_cast<std::uint8_t>(work[window_byte::width] + 2);
     const std::uint8_t area_height = static_cast<std::uint8_t>(work[window_byte::height] + 2);
@@ -66,7 +58,7 @@ void save_screen() {
     }
 }
 
-void restore_screen() {
+void restore_screen(window_work& work) {
     const mem_block block = window_word(work, window_byte::saved_block);
     if (block == 0) return;
     const std::span<std::uint8_t> saved = mem_bytes(block);
@@ -107,22 +99,21 @@ void put_cursor(std::uint16_t column, std::uint16_t row) {
                            static_cast<std::uint16_t>(row + corner.row));
 }
 
-void show_first_time(window_far_ref self) {
-    window_put_word(work, window_byte::previous_window, current_window.offset);
-    window_put_word(work, window_byte::previous_window + 2, current_window.segment);
+void show_first_time(window_work& work, const near_data& data, bool sound) {
+    window_put_word(work, window_byte::previous_window, window_none_in_front);
+    window_put_word(work, window_byte::previous_window + 2, 0);
     screen_refresh();
-    save_screen();
+    save_screen(work);
 
     screen_state.no_scroll = 1;
     // The zoom of a window with BurstMenu set belongs to the menus; the
     // window is drawn at its full size at once.
-    window_draw(work);
-    if (work[window_byte::whistle_menu] && window_sound_on()) {
+    window_draw(work, data);
+    if (work[window_byte::whistle_menu] && sound) {
         window_play_tune(whistle_tune);
         window_play_tune(opening_tune);
     }
 
-    current_window = self;
     work[window_byte::shown] = 1;
     screen_state.attribute = work[window_byte::text_attr];
     // After the left border, on the selected row.
@@ -150,37 +141,31 @@ void window_tell_unseen(const char* title, const char* first_text, const char* s
     file_write(line.data(), static_cast<std::uint16_t>(line.size()), standard_error);
 }
 
-void window_open(mem_block block, std::uint16_t offset) {
-    const std::span<std::uint8_t> record = record_at(block, offset);
-    if (record.empty()) return;
-    load(record);
+void window_open(window_record_view record, const near_data& data, bool sound) {
+    window_work work = load(record);
     if (work[window_byte::shown]) {
         if (work[window_byte::redraw]) {
-            window_draw(work);
-            if (work[window_byte::chatter_menu] && window_sound_on()) window_play_tune(chatter_tune);
+            window_draw(work, data);
+            if (work[window_byte::chatter_menu] && sound) window_play_tune(chatter_tune);
         }
-    } else if (window_lay_out(work)) {  // laid out at every first showing
-        show_first_time({offset, block});
+    } else if (window_lay_out(work, data)) {  // laid out at every first showing
+        show_first_time(work, data, sound);
     }
-    store_back(record);
+    store_back(work, record);
 }
 
-void window_close(mem_block block, std::uint16_t offset) {
+void window_close(window_record_view record, bool sound) {
     screen_state.no_scroll = 0;
-    const std::span<std::uint8_t> record = record_at(block, offset);
-    if (record.empty()) return;
-    load(record);
+    window_work work = load(record);
     if (work[window_byte::shown]) {
         screen_refresh();
         work[window_byte::shown] = 0;
-        current_window = {window_word(work, window_byte::previous_window),
-                          window_word(work, window_byte::previous_window + 2)};
-        restore_screen();
+        restore_screen(work);
         screen_state.attribute = work[window_byte::saved_attribute];
         put_cursor(work[window_byte::saved_cursor_column], work[window_byte::saved_cursor_row]);
         window_put_word(work, window_byte::previous_window, 0);
         window_put_word(work, window_byte::previous_window + 2, 0);
-        if (work[window_byte::whistle_menu] && window_sound_on()) window_play_tune(window_closing_tune);
+        if (work[window_byte::whistle_menu] && sound) window_play_tune(window_closing_tune);
     }
-    store_back(record);
+    store_back(work, record);
 }

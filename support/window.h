@@ -5,18 +5,23 @@
 // menu parts of such a layer (selection bar, keys, mouse, cascading and the
 // zoom effect) are not part of it.
 //
-// A window record is named as DOS names it with a far pointer: the memory
-// block that holds it and its offset there. The layer copies the record in,
-// works on the copy and copies all 91 bytes back, so the record also carries
-// the layer's state from window_open to window_close. The bytes it uses are
-// named in record/window_record.h (window_byte); words in records and item
-// lists are little-endian.
+// The caller gives the layer a view of the window record, the program data
+// its item list, title and texts are named in (16-bit references, near_ref.h),
+// and the sound switch. The layer copies the record in, works on the copy
+// and copies all 91 bytes back, so the record also carries the layer's
+// state from window_open to window_close. The bytes it uses are named in
+// record/window_record.h (window_byte); words in records and item lists are
+// little-endian.
+//
+// Windows are shown one at a time: a record remembers no window in front of
+// it (its previous-window word says none while it is shown).
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "record/window_record.h"
-#include "support/dos.h"
+#include "support/near_ref.h"
 
 inline constexpr std::uint8_t window_layout_ready = 1;
 inline constexpr std::uint8_t window_list_invalid = 0xFF;
@@ -39,20 +44,11 @@ inline constexpr std::uint16_t field_indirect = 0xFF01;  // the operand names a 
 inline constexpr std::uint16_t most_words = 99;
 }  // namespace window_item
 
-// The window in front: a far reference, offset FFFFh while there is none.
-struct window_far_ref {
-    std::uint16_t offset;
-    std::uint16_t segment;
-};
-extern window_far_ref current_window;
+// The 91 bytes of a window record.
+using window_record_view = std::span<std::uint8_t, window_record_bytes>;
 
-// Where the layer finds its sound switch: a byte of a memory block (the
-// options block of the parameter record); no block means silence.
-struct window_sound_switch_ref {
-    mem_block block;
-    std::uint16_t offset;
-};
-extern window_sound_switch_ref window_sound_switch;
+// What a shown record's previous-window word holds: no window in front.
+inline constexpr std::uint16_t window_none_in_front = 0xFFFF;
 
 // Whether windows are seen: a terminal shows the screen. Without one they
 // are drawn into video memory all the same, but nobody sees them.
@@ -64,8 +60,10 @@ bool window_seen();
 // title: a byte of frame characters, a byte not shown, then the text.
 void window_tell_unseen(const char* title, const char* first_text, const char* second_text);
 
-// Shows the window of the record at `offset` in `block`; when it is shown
-// already and marked for redraw, draws it again in place.
-void window_open(mem_block block, std::uint16_t offset);
+// Shows the window of `record`, its item list, title and texts read from
+// `data`; when it is shown already and marked for redraw, draws it again in
+// place. With `sound` (the sound switch of the options block) its menu
+// switches play their tunes.
+void window_open(window_record_view record, const near_data& data, bool sound);
 // Removes the window if it is shown, restoring the screen under it.
-void window_close(mem_block block, std::uint16_t offset);
+void window_close(window_record_view record, bool sound);

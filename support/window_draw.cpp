@@ -1,5 +1,6 @@
 #include <array>
 
+#include "support/dos.h"
 #include "support/screen.h"
 #include "support/window_parts.h"
 
@@ -32,13 +33,13 @@ struct cell_line {
     void add(std::uint8_t character, std::uint8_t attribute) {
         if (count < cells.size()) cells[count++] = static_cast<screen_cell>(character | attribute << 8);
     }
-    // The shadow: `count` cells already on the screen from `column`, `row`,
+    // The shadow: `width` cells already on the screen from `column`, `row`,
     // keeping their characters, grey on black.
-    void add_shadow(std::uint16_t column, std::uint16_t row, std::size_t count) {
+    void add_shadow(std::uint16_t column, std::uint16_t row, std::size_t width) {
         std::array<screen_cell, 258> under{};
-        if (count > under.size()) count = under.size();
-        screen_cells_load(screen_cell_offset(column, row), std::span<screen_cell>(under).first(count));
-        for (std::size_t i = 0; i < count; ++i) add(static_cast<std::uint8_t>(under[i] & 0xFF), shadow_attribute);
+        if (width > under.size()) width = under.size();
+        screen_cells_load(screen_cell_offset(column, row), std::span<screen_cell>(under).first(width));
+        for (std::size_t i = 0; i < width; ++i) add(static_cast<std::uint8_t>(under[i] & 0xFF), shadow_attribute);
     }
     void store(std::uint16_t column, std::uint16_t row) const {
         screen_cells_store(screen_cell_offset(column, row), std::span<const screen_cell>(cells).first(count));
@@ -46,8 +47,8 @@ struct cell_line {
 };
 
 // A text of the program's data (segment 0) or of a memory block.
-std::span<const std::uint8_t> text_bytes(std::uint16_t segment, std::uint16_t reference) {
-    if (segment == 0) return near_ref_bytes(reference);
+std::span<const std::uint8_t> text_bytes(const near_data& data, std::uint16_t segment, std::uint16_t reference) {
+    if (segment == 0) return data.bytes(reference);
     const std::span<std::uint8_t> block = mem_bytes(segment);
     if (reference >= block.size()) return {};
     return block.subspan(reference);
@@ -60,13 +61,14 @@ std::size_t text_size(std::span<const std::uint8_t> text) {
 }
 
 // The text of a field operand, read as the field mode says.
-std::span<const std::uint8_t> field_text(std::uint16_t mode, std::uint16_t operand, std::uint16_t segment) {
+std::span<const std::uint8_t> field_text(const near_data& data, std::uint16_t mode, std::uint16_t operand,
+                                         std::uint16_t segment) {
     std::uint16_t reference = operand;
     if (mode == window_item::field_indirect) {
-        const std::span<const std::uint8_t> word = near_ref_bytes(operand);
+        const std::span<const std::uint8_t> word = data.bytes(operand);
         reference = word.size() >= 2 ? get_u16le(word, 0) : 0;
     }
-    const std::span<const std::uint8_t> text = text_bytes(segment, reference);
+    const std::span<const std::uint8_t> text = text_bytes(data, segment, reference);
     return text.first(text_size(text));
 }
 
@@ -94,7 +96,7 @@ struct interior {
 
 }  // namespace
 
-void window_draw(const window_work& record) {
+void window_draw(const window_work& record, const near_data& data) {
     screen_refresh();
     const std::uint8_t shadow = window_shadow(record);
     const std::uint16_t left = record[window_byte::left], top = record[window_byte::top];
@@ -111,7 +113,7 @@ void window_draw(const window_work& record) {
         cell_line line;
         line.add(frame_character(style, top_left), border);
         interior top_line{inner, line};
-        const std::span<const std::uint8_t> title = near_ref_bytes(window_word(record, window_byte::title));
+        const std::span<const std::uint8_t> title = data.bytes(window_word(record, window_byte::title));
         if (title.size() >= 2) {
             top_line.fill(title[0], frame_character(style, horizontal), border);
             const std::span<const std::uint8_t> text = title.subspan(2);
@@ -124,7 +126,7 @@ void window_draw(const window_work& record) {
     }
 
     // Rows inside the frame, taken from the item list in order.
-    window_item_reader items{near_ref_bytes(window_word(record, window_byte::item_list))};
+    window_item_reader items{data.bytes(window_word(record, window_byte::item_list))};
     std::uint16_t left_mode = 0, right_mode = 0;
     for (std::uint16_t row = 1; row + 1 < height; ++row) {
         window_entry entry{};
@@ -154,10 +156,10 @@ void window_draw(const window_work& record) {
                 display ? display_attribute : screen_shown_attribute(record[window_byte::right_attr_copy]);
             cells.fill(record[window_byte::left_margin], fill_character, around);
             const std::span<const std::uint8_t> left_text =
-                field_text(left_mode, operand[2], window_word(record, window_byte::left_text_segment));
+                field_text(data, left_mode, operand[2], window_word(record, window_byte::left_text_segment));
             if (!left_text.empty()) cells.field(left_text, operand[0], fill_character, left_attribute, around);
             cells.fill(record[window_byte::field_gap], fill_character, around);
-            cells.field(field_text(right_mode, operand[5], window_word(record, window_byte::right_text_segment)),
+            cells.field(field_text(data, right_mode, operand[5], window_word(record, window_byte::right_text_segment)),
                         operand[3], fill_character, right_attribute, around);
             cells.fill(inner, fill_character, around);
         } else {

@@ -28,14 +28,14 @@ std::uint8_t at_least(std::uint8_t value, std::uint8_t least) { return value < l
 
 }  // namespace
 
-bool window_lay_out(window_work& record) {
+bool window_lay_out(window_work& record, const near_data& data) {
     std::int32_t top = 0, left = 0, width = 3, height = 2;
     std::uint8_t fixed_place = 0, fixed_size = 0;
     std::uint16_t title = 0, footer = 0, lower = 0;
     std::int32_t rows_seen = 0, first_selectable = -1;
     std::uint8_t right_width = record[window_byte::right_width];
 
-    window_item_reader items{near_ref_bytes(window_word(record, window_byte::item_list))};
+    window_item_reader items{data.bytes(window_word(record, window_byte::item_list))};
     if (items.list.empty()) {  // the reference names no list of the program
         record[window_byte::layout_state] = window_list_invalid;
         return false;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "record/little_endian.h"
+#include "base/little_endian.h"
 #include "support/near_ref.h"
 #include "support/window.h"
 
@@ -52,14 +52,12 @@ struct window_item_reader {
     }
 };
 
-// Lays the window out from its item list (layout state ready), or marks the
-// list invalid and returns false.
-bool window_lay_out(window_work& record);
+// Lays the window out from its item list in `data` (layout state ready), or
+// marks the list invalid and returns false.
+bool window_lay_out(window_work& record, const near_data& data);
 // Draws the frame, title, rows and shadow of a laid-out window.
-void window_draw(const window_work& record);
+void window_draw(const window_work& record, const near_data& data);
 
 // The tunes of the layer (tune 0 .. 5 of the table, and the closing tune).
 inline constexpr std::uint8_t window_closing_tune = 6;
 void window_play_tune(std::uint8_t tune);
-// Whether the sound switch is on.
-bool window_sound_on();

@@ -43,12 +43,6 @@ std::uint16_t fast_ticks(std::uint32_t count) {
 
 }  // namespace
 
-bool window_sound_on() {
-    if (window_sound_switch.block == 0) return false;
-    const std::span<std::uint8_t> block = mem_bytes(window_sound_switch.block);
-    return window_sound_switch.offset < block.size() && block[window_sound_switch.offset] != 0;
-}
-
 void window_play_tune(std::uint8_t tune) {
     if (tune >= tunes.size()) return;
     const std::string_view bytes = tunes[tune];

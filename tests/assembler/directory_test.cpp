@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "support/prm_block.h"
+#include "support/dos.h"
 #include "assembler/directory_creation.h"
 #include "assembler/directory_paths.h"
 #include "assembler/parse_pass.h"
@@ -74,7 +74,7 @@ struct directory_checks : ::testing::Test {
 #endif
         block = prm_alloc();
         ASSERT_NE(block, 0);
-        record = prm_record_in(block);
+        record = prm_record(mem_bytes(block));
     }
     void TearDown() override { mem_free(block); }
     // The directory fields from the control text, then the directories made.

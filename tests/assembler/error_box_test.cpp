@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/prm_block.h"
+#include "support/dos.h"
 #include "../support/screen_picture.h"
 #include "assembler/error_box.h"
 #include "record/prm_record.h"
@@ -51,7 +51,7 @@ struct error_box : screen_fixture {
         // options block's sound switch on.
         block = mem_alloc(prm_assembler_block);
         ASSERT_NE(block, 0);
-        record = prm_record_in(block);
+        record = prm_record(mem_bytes(block));
         auto image = record.image();
         std::fill(image.begin(), image.end(), 0);
         const std::pair<int, std::uint8_t> set[] = {{0, 0x07}, {2, 0x03}, {3, 0x07}, {4, 0x78}, {5, 0x0A},
@@ -83,7 +83,6 @@ struct error_box : screen_fixture {
                     const std::vector<std::string>& attributes) {
         const char* const message = last_dos_error.text;
         ASSERT_NE(message, nullptr);
-        tick_counters.down_word = 500;
         dos_error_box(record, second_text);
         {
             SCOPED_TRACE(message);
@@ -100,8 +99,6 @@ struct error_box : screen_fixture {
         EXPECT_EQ(screen_state.cursor_column, 12);
         EXPECT_EQ(screen_state.cursor_row, 17);
         EXPECT_EQ(screen_state.attribute, 0x1B);
-        EXPECT_EQ(tick_counters.down_word, 0);
-        EXPECT_EQ(current_window.offset, 0xFFFF);
     }
     static void restore_video(const std::vector<std::uint8_t>& bytes) {
         // Put the cells back as they were (only page 0 matters here).
@@ -254,13 +251,13 @@ TEST_F(error_box, UnseenTheBoxIsOneLineOnStandardErrorAndDoesNotWait) {
 // The window layer reads the box's item list, and the words that hold the
 // texts' references, as little-endian words: their bytes are the same on
 // any host. Written out byte by byte; -1 marks a text reference.
-TEST_F(error_box, TheItemListIsStoredAsLittleEndianWords) {
-    ASSERT_EQ(file_open("MISSING.KBD", open_read_only), 0);
-    dos_error_box(record, "C:\\X");  // w1 = 20, w2 = 4 + 2
+TEST(error_box_items, TheItemListIsStoredAsLittleEndianWords) {
+    message_box_items items;
+    const near_ref list_reference = message_box_fill(items, "File Not Found", "C:\\X", "\x03\x0C" "DOS Error");
     const auto word_at = [](std::span<const std::uint8_t> bytes, std::size_t at) {
         return static_cast<std::uint16_t>(bytes[at] + 256 * bytes[at + 1]);
     };
-    const std::span<const std::uint8_t> list = near_ref_bytes(word_at(box_window(), 30));
+    const std::span<const std::uint8_t> list = items.data.bytes(list_reference);  // w1 = 20, w2 = 4 + 2
     const std::vector<int> expected{
         0x01, 0x00, -1, -1,                                          // title
         0xFD, 0x00, 0x03, 0x00, 0x03, 0x00,                          // place: column 3, row 3
@@ -277,10 +274,10 @@ TEST_F(error_box, TheItemListIsStoredAsLittleEndianWords) {
         }
     // The title, and each field's word, which holds its text's reference.
     const auto text_of = [&](std::uint16_t reference) {
-        const std::span<const std::uint8_t> text = near_ref_bytes(reference);
+        const std::span<const std::uint8_t> text = items.data.bytes(reference);
         return std::string(text.begin(), std::find(text.begin(), text.end(), std::uint8_t{0}));
     };
-    const auto field_text = [&](std::size_t at) { return text_of(word_at(near_ref_bytes(word_at(list, at)), 0)); };
+    const auto field_text = [&](std::size_t at) { return text_of(word_at(items.data.bytes(word_at(list, at)), 0)); };
     EXPECT_EQ(text_of(word_at(list, 2)).substr(2), "DOS Error");
     EXPECT_EQ(field_text(22), "File Not Found");
     EXPECT_EQ(field_text(28), "C:\\X");

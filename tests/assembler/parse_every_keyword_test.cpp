@@ -51,8 +51,8 @@ const char* const window_and_option_lines =
 TEST_F(parsed_record, EveryWindowOptionAndTextKeywordLandsInItsField) {
     std::vector<std::uint8_t> want = empty_record();
 
-    for (int record = 0; record < 50; ++record)
-        put_byte_run(want, 64 + 91 * record, {31, 2, 33, 34, 36, 37, 38, 35, 1, 1, 1});
+    for (int window = 0; window < 50; ++window)
+        put_byte_run(want, 64 + 91 * window, {31, 2, 33, 34, 36, 37, 38, 35, 1, 1, 1});
     put_byte_run(want, 64 + 91 * 48, {41, 42, 43, 44, 45, 46, 47, 48});
     put_byte_run(want, 64 + 91 * 49, {51, 52, 53, 54, 55, 56, 57, 0});
     put_byte_run(want, 4813, {17, 0, 18, 219, 20, 21, 22, 23, 24, 25, 2, 8, 3, 1});
@@ -78,7 +78,7 @@ TEST_F(parsed_record, EveryWindowOptionAndTextKeywordLandsInItsField) {
         ++fields;
     }
     EXPECT_EQ(fields, 258);
-    ASSERT_LT(lines.size(), 30000u);
+    ASSERT_LE(lines.size(), 65534u);  // the control text's bound: every line is read
 
     parse_lines(lines);
     expect_record(want);

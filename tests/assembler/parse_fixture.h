@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "support/prm_block.h"
+#include "support/dos.h"
 #include "assembler/control_loader.h"
 #include "assembler/parse_pass.h"
 #include "assembler/prm_writer.h"
@@ -38,7 +38,7 @@ struct parsed_record : ::testing::Test {
         host_init(config);
         block = prm_alloc();
         ASSERT_NE(block, 0);
-        record = prm_record_in(block);
+        record = prm_record(mem_bytes(block));
         image = record.image();
         ASSERT_EQ(image.size(), prm_size);
     }

@@ -89,11 +89,11 @@ TEST_F(random_input, NothingOutsideTheRecordAndNoKeywordlessByteChanges) {
     const std::vector<bool> keyed = keyword_bytes();
     const std::vector<std::uint8_t> defaults = kes_test::empty_record();
     const std::vector<std::string> words = vocabulary();
-    const std::span<std::uint8_t> block = mem_bytes(this->block);
+    const std::span<std::uint8_t> bytes = mem_bytes(block);
 
     const auto check = [&](const std::string& label) {
-        for (std::size_t at = prm_size; at < block.size(); ++at)
-            ASSERT_EQ(block[at], slack_fill) << label << ": write into the slack at " << at;
+        for (std::size_t at = prm_size; at < bytes.size(); ++at)
+            ASSERT_EQ(bytes[at], slack_fill) << label << ": write into the slack at " << at;
         ASSERT_EQ(byte(43584), 0xFB) << label;
         for (std::size_t at = 0; at < prm_size; ++at) {
             const bool ours = (at >= kes_test::logo_at && at < kes_test::logo_at + kes_test::logo_area) ||
@@ -107,7 +107,7 @@ TEST_F(random_input, NothingOutsideTheRecordAndNoKeywordlessByteChanges) {
     for (unsigned seed = 1; seed <= 12; ++seed) {
         std::mt19937 random(seed);
         const std::string label = "seed " + std::to_string(seed);
-        std::fill(block.begin() + prm_size, block.end(), slack_fill);
+        std::fill(bytes.begin() + prm_size, bytes.end(), slack_fill);
 
         // Bytes straight into the control text, as no loader would leave
         // them: lone CRs, any byte value, text up to the very last byte.

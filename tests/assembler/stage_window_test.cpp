@@ -54,7 +54,7 @@ TEST_F(window_stage, AttributesFlagsAndFonDialQuirks) {
 TEST_F(window_stage, RecordsOneToFortySevenEqualRecordZero) {
     parse_lines("BorderAttr 31\r\nTitleAttr 36\r\nWhistleMenu\r\nFonTitleAttr 5\r\nDialBorderType 3\r\n");
     const std::string general = bytes(window(0, 0), 91);
-    for (int record = 1; record < 48; ++record) EXPECT_EQ(bytes(window(record, 0), 91), general) << record;
+    for (int other = 1; other < 48; ++other) EXPECT_EQ(bytes(window(other, 0), 91), general) << other;
     // BORDERTYPE is found inside DIALBORDERTYPE, so every record has 3.
     EXPECT_EQ(bytes(window(48, 0), 8), std::string("\x1F\x03\x03\x07\x05\x0A\x02\x30", 8));
     EXPECT_EQ(bytes(window(49, 0), 8), std::string("\x1F\x03\x03\x07\x24\x0A\x02\x30", 8));

@@ -1,5 +1,5 @@
 // The in-memory work of cfgc on the speed measurements' control files (the
-// three generated ones at 30000 bytes and the sample): loading (the file's
+// three generated ones at the control text's bound of 65534 bytes and the sample): loading (the file's
 // bytes taken, normalised and indexed into the control text) and the parse
 // pass over the loaded text.
 //
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "support/prm_block.h"
+#include "support/dos.h"
 #include "assembler/control_loader.h"
 #include "assembler/parse_pass.h"
 #include "assembler/prm_writer.h"
@@ -49,7 +49,7 @@ void parse_pass_bench(benchmark::State& state, const std::string& file) {
         state.SkipWithError("no image block");
         return;
     }
-    prm_record record = prm_record_in(block);
+    prm_record record(mem_bytes(block));
     load(file);
     for (auto _ : state) {
         parse_control_text(loaded, record);
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     host_init(config);
 
     std::vector<std::pair<std::string, std::string>> files;
-    for (const auto& input : bench_inputs::generated_inputs()) files.emplace_back(input.name, input.make(30000));
+    for (const auto& input : bench_inputs::generated_inputs()) files.emplace_back(input.name, input.make(65534));
     files.emplace_back("sample", sample_file());
     for (const auto& [name, file] : files) {
         benchmark::RegisterBenchmark(("Load/" + name).c_str(), load_bench, file)->Unit(benchmark::kMicrosecond);

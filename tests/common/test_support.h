@@ -2,10 +2,22 @@
 // cfgc / cfgd as real processes.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Skips a test that makes the programs' host calls fail (KES_FAULT) or
+// report an old DOS (KES_TEST_DOS_VERSION): only a build with the host fault
+// table has them, and the tests say so where they are skipped.
+#ifdef KES_FAULT_INJECTION
+#define KES_NEEDS_FAULT_TABLE() static_cast<void>(0)
+#else
+#define KES_NEEDS_FAULT_TABLE() \
+    GTEST_SKIP() << "needs the host fault table: configure with -DKES_FAULT_INJECTION=ON"
+#endif
 
 namespace kes_test {
 

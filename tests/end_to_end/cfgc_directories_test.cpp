@@ -164,6 +164,7 @@ TEST_F(cfgc_directories, OtherFieldsHoldTheStartDirectory) {
 }
 
 TEST_F(cfgc_directories, LevelsAreMadeOutwardsInOrder) {
+    KES_NEEDS_FAULT_TABLE();
     // The second directory made fails: the first level exists, the deeper
     // ones cannot follow without it.
     cfgc("KES", {"MAILIN C:\\A\\B\\C"}, {{"KES_FAULT", "mkdir#2:EACCES"}});
@@ -218,6 +219,7 @@ TEST_F(cfgc_directories, AFileWhereADirectoryShouldBeStaysAndTheRunGoesOn) {
 }
 
 TEST_F(cfgc_directories, AParentThatRefusesNewDirectoriesIsPassedOverSilently) {
+    KES_NEEDS_FAULT_TABLE();
     kes_test::make_dirs(drive_c + "/RO");
     ASSERT_EQ(chmod((drive_c + "/RO").c_str(), 0555), 0);
     // The permission check is the host's; a process run as root passes it,

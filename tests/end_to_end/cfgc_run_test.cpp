@@ -212,7 +212,7 @@ TEST_F(cfgc_run, OnlyTheFirst65534BytesAreRead) {
 TEST_F(cfgc_run, BinaryGarbageAssemblesWithoutHarm) {
     const std::string dir = work_dir("kes");
     std::mt19937 random(1234);
-    for (std::size_t size : {1u, 700u, 29999u, 30000u, 45000u}) {
+    for (std::size_t size : {1u, 700u, 65533u, 65534u, 65535u, 90000u}) {
         std::string control(size, '\0');
         for (char& byte : control) byte = static_cast<char>(random() & 0xFF);
         write_file(dir + "/KES.CTL", control);
@@ -235,6 +235,7 @@ TEST_F(cfgc_run, WorkingDirectoryOnNoDriveEndsWithTheDosError) {
 }
 
 TEST_F(cfgc_run, OldDosGetsTheVersionMessageOnly) {
+    KES_NEEDS_FAULT_TABLE();
     const std::string dir = work_dir("kes");
     write_file(dir + "/KES.CTL", small_control);
     const auto result = cfgc({"KES"}, dir, {{"KES_TEST_DOS_VERSION", "2"}});

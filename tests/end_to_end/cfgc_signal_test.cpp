@@ -27,7 +27,9 @@ struct cfgc_signal : ::testing::Test {
     const std::string old_keys = std::string(11120, '\x33');
     const std::set<std::string> files = {"KES.CTL", "KES.PRM", "KES_DEF.KBD"};
 
+    // The box comes from a keyboard file that cannot be written.
     void SetUp() override {
+        KES_NEEDS_FAULT_TABLE();
         kes_test::write_file(drive / "KES.CTL", "; signal\r\nPort 2\r\nALT-X <EndKestrel>\r\n");
         kes_test::write_file(drive / "KES.PRM", old_record);
         kes_test::write_file(drive / "KES_DEF.KBD", old_keys);

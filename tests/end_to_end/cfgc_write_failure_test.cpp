@@ -41,6 +41,7 @@ struct cfgc_write_failure : ::testing::Test {
 };
 
 TEST_F(cfgc_write_failure, RecordThatCannotBeCreatedIsReportedAndNoKeyTableWritten) {
+    KES_NEEDS_FAULT_TABLE();
     EXPECT_EQ(cfgc("open:KES.PRM:EACCES"), reading + "\r\nAccess Denied");
     EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);
     EXPECT_EQ(read_file(dir + "/KES_DEF.KBD"), old_kbd);
@@ -54,6 +55,7 @@ TEST_F(cfgc_write_failure, ReadOnlyRecordStaysUntouched) {
 }
 
 TEST_F(cfgc_write_failure, FailedWriteOfTheRecordKeepsTheOldOne) {
+    KES_NEEDS_FAULT_TABLE();
     const struct {
         const char* fault;
         const char* error;
@@ -71,23 +73,27 @@ TEST_F(cfgc_write_failure, FailedWriteOfTheRecordKeepsTheOldOne) {
 }
 
 TEST_F(cfgc_write_failure, FullDiskKeepsTheOldRecord) {
+    KES_NEEDS_FAULT_TABLE();
     EXPECT_EQ(cfgc("write:KES.PRM:ENOSPC"),
               reading + "\r\nDisk full: the file was not written" + keyboard);
     EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);
 }
 
 TEST_F(cfgc_write_failure, FailedPutInPlaceKeepsTheOldRecord) {
+    KES_NEEDS_FAULT_TABLE();
     EXPECT_EQ(cfgc("rename:KES.PRM:EACCES"), reading + keyboard + "\r\nAccess Denied");
     EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);
 }
 
 TEST_F(cfgc_write_failure, FullDiskKeepsTheOldKeyTable) {
+    KES_NEEDS_FAULT_TABLE();
     EXPECT_EQ(cfgc("write:KES_DEF.KBD:ENOSPC"), reading + keyboard + "Disk full: the file was not written");
     EXPECT_EQ(read_file(dir + "/KES_DEF.KBD"), old_kbd);
     EXPECT_EQ(read_file(dir + "/KES.PRM").size(), 43744u);
 }
 
 TEST_F(cfgc_write_failure, KeyTableThatCannotBeCreatedIsReportedAndTheRecordWritten) {
+    KES_NEEDS_FAULT_TABLE();
     ASSERT_EQ(chmod((dir + "/KES_DEF.KBD").c_str(), 0444), 0);
     EXPECT_EQ(cfgc(""), reading + keyboard + "Access Denied");
     EXPECT_EQ(read_file(dir + "/KES_DEF.KBD"), old_kbd);
@@ -99,6 +105,7 @@ TEST_F(cfgc_write_failure, KeyTableThatCannotBeCreatedIsReportedAndTheRecordWrit
 // The key table's failed write is said only in the error box: without a
 // terminal, the box's line on standard error, and no wait for it.
 TEST_F(cfgc_write_failure, FailedWriteOfTheKeyTableIsToldOnStandardErrorWithoutATerminal) {
+    KES_NEEDS_FAULT_TABLE();
     const struct {
         const char* fault;
         const char* said;
@@ -117,6 +124,7 @@ TEST_F(cfgc_write_failure, FailedWriteOfTheKeyTableIsToldOnStandardErrorWithoutA
 }
 
 TEST_F(cfgc_write_failure, ControlFileThatCannotBeReadWritesNothing) {
+    KES_NEEDS_FAULT_TABLE();
     EXPECT_EQ(cfgc("read:KES.CTL:EIO"), "\r\nReading file:KES.CTL\r\nRead error");
     EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);
     EXPECT_EQ(read_file(dir + "/KES_DEF.KBD"), old_kbd);

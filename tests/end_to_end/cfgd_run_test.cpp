@@ -117,6 +117,7 @@ TEST_F(cfgd_run, RefusedRecordLeavesTheOldControlFile) {
 }
 
 TEST_F(cfgd_run, WriteErrorWithoutATerminalFailsAndKeepsTheOldControlFile) {
+    KES_NEEDS_FAULT_TABLE();
     assemble_empty();
     const std::string old_ctl = "\r\n; kept";
     write_file(dir + "/KES.CTL", old_ctl);
@@ -128,6 +129,7 @@ TEST_F(cfgd_run, WriteErrorWithoutATerminalFailsAndKeepsTheOldControlFile) {
 }
 
 TEST_F(cfgd_run, OldDosEndsBeforeTheBanner) {
+    KES_NEEDS_FAULT_TABLE();
     EXPECT_EQ(cfgd("y", {{"KES_TEST_DOS_VERSION", "2"}}).out, "DOS version 3 and recent required\r\n\0"s);
 }
 

@@ -334,6 +334,7 @@ constexpr unsigned listing_order_slack = 4;
 class fault_sweep : public ::testing::TestWithParam<sweep_case> {};
 
 TEST_P(fault_sweep, EveryFailureEndsCleanlyAndIsTold) {
+    KES_NEEDS_FAULT_TABLE();
     const sweep_case param = GetParam();
     const bool shortened = std::string_view(param.error) == "short";
     const sweep_round clean = run_round(param.run, "");
@@ -495,7 +496,7 @@ const std::array sweep_cases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(host_calls, fault_sweep, ::testing::ValuesIn(sweep_cases),
-                         [](const auto& info) { return case_name(info.param); });
+                         [](const auto& param_info) { return case_name(param_info.param); });
 
 bool swept(sweep_run run, const std::string& service) {
     for (const sweep_case& c : sweep_cases) {
@@ -507,6 +508,7 @@ bool swept(sweep_run run, const std::string& service) {
 // Every service a run calls is swept for it; on the terminal, every service
 // the run from a pipe leaves out (the terminal's modes and size above all).
 TEST(fault_sweep_cover, EveryServiceEachRunCallsIsSwept) {
+    KES_NEEDS_FAULT_TABLE();
     for (const sweep_run run : {sweep_run::cfgc, sweep_run::cfgd, sweep_run::cfgd_on_terminal}) {
         SCOPED_TRACE(name_of(run));
         const sweep_round clean = run_round(run, "");

@@ -32,6 +32,7 @@ struct terminal_manners : ::testing::Test {
 };
 
 TEST_F(terminal_manners, KeysTypedDuringTheBoxAreNotEchoedAndCtrlCEndsNothing) {
+    KES_NEEDS_FAULT_TABLE();
     kes_test::terminal_process run(kes_test::cfgc_path(), {"KES"}, drive.path, env("write:KES_DEF.KBD:EACCES"));
     ASSERT_TRUE(run.wait_for("DOS Error"));
     const std::size_t typed_at = run.screen().size();
@@ -99,6 +100,7 @@ TEST_F(terminal_manners, OutputToAPipeIsLeftAsWritten) {
 // cursor movement, colours or alternate screen): its text is one line on
 // standard error, and nothing is waited for. Keys are still not echoed.
 TEST_F(terminal_manners, ADumbTerminalGetsTheBoxAsOneLineOnStandardError) {
+    KES_NEEDS_FAULT_TABLE();
     environment e = env("write:KES_DEF.KBD:EACCES");
     e.emplace_back("TERM", "dumb");
     const auto started = std::chrono::steady_clock::now();

@@ -18,7 +18,9 @@ namespace {
 using clock_type = std::chrono::steady_clock;
 
 struct tmux_run : kes_test::tmux_drive_fixture {
+    // Every run here shows a box for a call that fails.
     void SetUp() override {
+        KES_NEEDS_FAULT_TABLE();
         tmux_drive_fixture::SetUp();
         if (IsSkipped()) return;
         kes_test::write_file(dir + "/KES.CTL", "; Kestrel control file\r\nPort 2\r\nALT-A <EndKestrel>\r\n");

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "support/prm_block.h"
+#include "support/dos.h"
 #include "assembler/control_loader.h"
 #include "assembler/parse_pass.h"
 #include "assembler/prm_writer.h"
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz_dos_reset();
     const mem_block block = prm_alloc();
     fuzz_require(block != 0, "no image block");
-    prm_record record = prm_record_in(block);
+    prm_record record(mem_bytes(block));
 
     text.clear();
     control_file_reader reader{text.load_area()};

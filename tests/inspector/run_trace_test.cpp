@@ -14,7 +14,6 @@
 #include "audit/control_audit.h"
 #include "cfgi_fixture.h"
 #include "platform/host.h"
-#include "support/command_tail.h"
 
 namespace {
 
@@ -27,12 +26,6 @@ struct run_trace : ::testing::Test {
         config.drives[2] = drive.path;
         config.working_dir = dir;
         host_init(config);
-        std::vector<std::uint8_t> tail(128, 0);
-        const std::string name = "CHECK";
-        tail[0] = static_cast<std::uint8_t>(name.size());
-        std::copy(name.begin(), name.end(), tail.begin() + 1);
-        tail[name.size() + 1] = '\r';
-        command_args_split(tail);
     }
     void TearDown() override { host_init(host_config{}); }
 };
@@ -54,7 +47,8 @@ TEST_F(run_trace, TheRunsOwnReadingGivesTheAccountOfAnAssemblyInMemory) {
         prm_record record{block};
         control_read_trace trace;
         testing::internal::CaptureStdout();
-        const int loaded = load_control_file(*text, &trace);
+        control_file_name name{};
+        const int loaded = load_control_file("check", name, *text, &trace);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "\r\nReading file:CHECK.CTL");
         ASSERT_EQ(loaded, 1);
         text->observe(&trace.lookups);

@@ -214,12 +214,11 @@ TEST(terminal_faults, AKeyThatCannotBeReadAnswersTheCriticalPromptWithFail) {
         termios before{};
         tcgetattr(slave, &before);
         host_fault_parse("read:TTY:EIO");
-        interrupt_frame registers{};
-        critical_prompt(registers);
+        const std::uint8_t answer = critical_prompt_answer();
         termios after{};
         tcgetattr(slave, &after);
         const bool modes_back = after.c_lflag == before.c_lflag && after.c_iflag == before.c_iflag;
-        return modes_back ? registers.ax & 0xFF : 100;
+        return modes_back ? answer : 100;
     });
     EXPECT_EQ(run.exit_code, 3) << "fail, and the terminal's modes put back";
     EXPECT_NE(run.out.find("Abort, Retry, Fail?"), std::string::npos) << run.out;

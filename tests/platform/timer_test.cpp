@@ -1,22 +1,15 @@
 // The timer stand-in: the tick count of the clock, waits that sleep to the
-// next tick, the tune timer's fast ticks, and the tick interrupt.
+// next tick, and the tune timer's fast ticks.
 #include <gtest/gtest.h>
 
-#include "platform/interrupts.h"
 #include "platform/speaker.h"
 #include "platform/timer.h"
 
 namespace {
 
-int ticks_seen = 0;
-void count_tick(interrupt_frame&) { ++ticks_seen; }
-
 struct timer_test : ::testing::Test {
     void SetUp() override { timer_use_fake_clock(0); }
-    void TearDown() override {
-        interrupt_vectors_reset();
-        timer_set_clock(nullptr);
-    }
+    void TearDown() override { timer_set_clock(nullptr); }
 };
 
 TEST_F(timer_test, AWaitSleepsToTheStartOfTheNextTick) {
@@ -44,17 +37,6 @@ TEST_F(timer_test, FastTicksLastAbout5Milliseconds) {
     ASSERT_EQ(speaker_events().size(), 1u);
     EXPECT_EQ(speaker_events()[0], (tone_event{440, 2}));
     EXPECT_EQ(timer_now_us(), 1000015u + 10000u);
-}
-
-TEST_F(timer_test, EveryTickThatPassesReachesTheTickInterrupt) {
-    interrupt_vector_set(interrupt_user_tick, count_tick);
-    ticks_seen = 0;
-    timer_ticks();  // from here on
-    for (int i = 0; i < 5; ++i) timer_wait_tick_change(static_cast<std::uint16_t>(timer_ticks()));
-    EXPECT_EQ(ticks_seen, 5);
-    timer_use_fake_clock(3600ull * 1000000);  // a new clock is looked at afresh
-    timer_ticks();
-    EXPECT_EQ(ticks_seen, 5);
 }
 
 }  // namespace

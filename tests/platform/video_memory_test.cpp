@@ -14,7 +14,7 @@ namespace {
 struct video_memory_test : ::testing::Test {
     void SetUp() override {
         terminal_screen_disable();
-        bios_set_video_mode(3);
+        video_set_mode(3);
     }
 };
 
@@ -29,7 +29,7 @@ TEST_F(video_memory_test, ColourAndMonochromeModesInTheBiosData) {
     EXPECT_EQ(bios_read_word(bios_columns), 80);
     EXPECT_EQ(bios_read_byte(bios_last_row), 24);
     EXPECT_EQ(bios_read_word(bios_crt_port), 0x3D4);
-    bios_set_video_mode(7);
+    video_set_mode(7);
     EXPECT_EQ(bios_read_byte(bios_video_mode), 7);
     EXPECT_EQ(bios_read_word(bios_crt_port), 0x3B4);
     EXPECT_EQ(bios_read_byte(0x1000), 0);  // past the data area
@@ -59,13 +59,13 @@ TEST_F(video_memory_test, NothingIsStoredOutsideAndOutsideReadsAsFF) {
 }
 
 TEST_F(video_memory_test, TheCursorOfEachPage) {
-    bios_set_cursor(0, 12, 40);
-    bios_set_cursor(1, 3, 4);
-    EXPECT_EQ(bios_get_cursor(0).row, 12);
-    EXPECT_EQ(bios_get_cursor(0).column, 40);
+    video_set_cursor(0, 12, 40);
+    video_set_cursor(1, 3, 4);
+    EXPECT_EQ(video_get_cursor(0).row, 12);
+    EXPECT_EQ(video_get_cursor(0).column, 40);
     EXPECT_EQ(bios_read_word(bios_cursor_table + 2), 0x0304);
-    bios_set_cursor(9, 1, 1);  // no such page
-    EXPECT_EQ(bios_get_cursor(9).row, 0);
+    video_set_cursor(9, 1, 1);  // no such page
+    EXPECT_EQ(video_get_cursor(9).row, 0);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The built-in texts, the logo and the banner field against the reference
-// texts (golden data typed by hand), byte for byte.
+// The built-in texts, the logo and the banner field against golden data
+// written out by hand from the record's documented texts, byte for byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-// Reading the golden data under tests/golden: files typed by hand from the
-// record format's reference tables, one record per line, '#' lines are
-// comments.
+// Reading the golden data under tests/golden: bytes and texts written out
+// by hand from the record's documented layout, one record per line, '#'
+// lines are comments.
 #pragma once
 
 #include <cstdint>

@@ -87,8 +87,8 @@ TEST_F(critical_error_handler, TheBannerLandsOnRowsOneAndTwo) {
     EXPECT_EQ(cell_at(46, 2).attribute, 0x4E);
     EXPECT_EQ(cell_at(47, 2).attribute, 0x07);
     // The hardware cursor is left after the second line, the logical one where it was.
-    EXPECT_EQ(bios_get_cursor(0).row, 2);
-    EXPECT_EQ(bios_get_cursor(0).column, 47);
+    EXPECT_EQ(video_get_cursor(0).row, 2);
+    EXPECT_EQ(video_get_cursor(0).column, 47);
     EXPECT_EQ(screen_state.cursor_row, 0);
 }
 

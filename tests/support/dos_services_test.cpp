@@ -79,7 +79,7 @@ TEST_F(dos_services, WhichWrappersClearTheRecord) {
         mem_block block = 0;
         char where[68] = {};
         char buffer[4] = {};
-    } s;
+    } calls;
     struct row {
         const char* name;
         bool clears;
@@ -104,14 +104,14 @@ TEST_F(dos_services, WhichWrappersClearTheRecord) {
     };
     for (const row& r : rows) {
         record_a_failure();
-        r.call(s);
+        r.call(calls);
         EXPECT_EQ(last_dos_error.code, r.clears ? 0 : 2) << r.name;
     }
     EXPECT_EQ(kes_test::read_file(host("F")), "ab");
     EXPECT_FALSE(kes_test::file_exists(host("G")));
     EXPECT_TRUE(kes_test::is_directory(host("NEW")));
-    EXPECT_NE(s.block, 0);
-    file_close(s.file);
+    EXPECT_NE(calls.block, 0);
+    file_close(calls.file);
 }
 
 TEST_F(dos_services, TheCurrentDirectoryAsDriveAndPath) {

@@ -17,6 +17,7 @@
 #include "platform/terminal.h"
 #include "platform/timer.h"
 #include "platform/video.h"
+#include "support/dos.h"
 #include "support/hooks.h"
 #include "support/screen.h"
 #include "support/startup.h"
@@ -33,7 +34,7 @@ struct screen_fixture : host_fixture {
         host_fixture::SetUp();
         terminal_screen_disable();
         timer_use_fake_clock(ten_o_clock_us);
-        bios_set_video_mode(3);
+        video_set_mode(3);
         speaker_events_clear();
         interrupt_vectors_reset();
         hooks_installed = 0;
@@ -42,11 +43,6 @@ struct screen_fixture : host_fixture {
         break_flags.ctrl_break = 0;
         break_flags.ctrl_c = 0;
         break_flags.critical_error = 0;
-        tick_counters.up_byte = 0;
-        tick_counters.up_word = 0;
-        tick_counters.down_word = 0;
-        current_window = {0xFFFF, 0};
-        window_sound_switch = {0, 0};
         last_dos_error = {0, nullptr};
     }
     void TearDown() override {

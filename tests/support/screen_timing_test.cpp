@@ -70,11 +70,11 @@ TEST_F(timing, ElapsedTime) {
     };
     for (const row& r : rows) {
         char text[9] = "xxxxxxxx";
-        const elapsed_time_record* record = elapsed_time(text, r.start, r.end);
+        const elapsed_time_record record = elapsed_time(text, r.start, r.end);
         EXPECT_EQ(std::string(text), r.text) << r.start << " .. " << r.end;
-        EXPECT_EQ(record->hours, r.hours) << r.text;
-        EXPECT_EQ(record->minutes, r.minutes) << r.text;
-        EXPECT_EQ(record->seconds, r.seconds) << r.text;
+        EXPECT_EQ(record.hours, r.hours) << r.text;
+        EXPECT_EQ(record.minutes, r.minutes) << r.text;
+        EXPECT_EQ(record.seconds, r.seconds) << r.text;
     }
 }
 

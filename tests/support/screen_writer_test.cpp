@@ -27,9 +27,7 @@ TEST_F(screen_writer, InitTakesTheBiosDataAndTheWholeScreenAsRegion) {
     EXPECT_EQ(screen_state.video_mode, 3);
     EXPECT_EQ(screen_state.columns, 80);
     EXPECT_EQ(screen_state.rows, 25);
-    EXPECT_EQ(screen_state.crt_port, 0x3D4);
     EXPECT_EQ(screen_state.video_segment, 0xB800);
-    EXPECT_EQ(screen_state.shadow_segment, 0);
     EXPECT_EQ(screen_state.attribute, 0x07);
     EXPECT_EQ(screen_state.region.enabled, 1);
     EXPECT_EQ(screen_state.region.bottom, 24);
@@ -48,8 +46,8 @@ TEST_F(screen_writer, TextGoesToItsCellsInTheCurrentAttributeAndTheCursorStays) 
     EXPECT_EQ(cell_at(17, 4), (shown_cell{' ', 0x07}));
     EXPECT_EQ(screen_state.cursor_column, 7);
     EXPECT_EQ(screen_state.cursor_row, 9);
-    EXPECT_EQ(bios_get_cursor(0).row, 4);  // the hardware cursor stays after the text
-    EXPECT_EQ(bios_get_cursor(0).column, 17);
+    EXPECT_EQ(video_get_cursor(0).row, 4);  // the hardware cursor stays after the text
+    EXPECT_EQ(video_get_cursor(0).column, 17);
 }
 
 TEST_F(screen_writer, ControlBytes) {
@@ -114,8 +112,8 @@ TEST_F(screen_writer, ACursorPastTheRightEdgeWrapsToColumnZeroOfTheNextRow) {
     screen_init();
     screen_write_at("ab\b", 78, 2);
     EXPECT_EQ(text_at(78, 2, 2), "ab");
-    EXPECT_EQ(bios_get_cursor(0).row, 3);
-    EXPECT_EQ(bios_get_cursor(0).column, 0);
+    EXPECT_EQ(video_get_cursor(0).row, 3);
+    EXPECT_EQ(video_get_cursor(0).column, 0);
 }
 
 TEST_F(screen_writer, OutputBelowTheBottomScrollsTheRegionUnlessNoScroll) {
@@ -150,7 +148,7 @@ TEST_F(screen_writer, WithTheRegionDisabledPositionsAreAbsolute) {
 }
 
 TEST_F(screen_writer, MonochromeShowsAttributes10hAndAboveAs70h) {
-    bios_set_video_mode(7);
+    video_set_mode(7);
     screen_init();
     EXPECT_EQ(screen_state.video_segment, 0xB000);
     screen_state.attribute = 0x1E;

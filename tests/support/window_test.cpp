@@ -1,10 +1,11 @@
 // Text windows on the display path: layout from the item list, frames,
 // titles, fields and shadow drawn cell by cell, the screen under a window
-// saved and restored, nesting, redraw, tunes, and bad input.
+// saved and restored, two windows at once, redraw, tunes, and bad input.
 #include <array>
 #include <cstring>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "screen_picture.h"
 #include "support/dos.h"
 #include "support/near_ref.h"
@@ -21,51 +22,44 @@ void default_record(std::span<std::uint8_t> record) {
     for (const auto& [byte, value] : set) record[byte] = value;
 }
 
-// Data of the program that item lists name (kept in place for the registry).
-std::array<std::uint16_t, 48> items{};
-std::array<std::uint16_t, 48> other_items{};
+// Data of the program that item lists name (kept in place while they are
+// named). Item lists are little-endian words, as the layer reads them.
+using item_list = std::array<std::uint8_t, 96>;
+item_list items{};
+item_list other_items{};
 char title[16] = "\x02\x0C" "Title";
 char long_text[16] = "abcdefgh";
 char short_text[8] = "xy";
 char no_text[1] = "";
-std::uint16_t word_of_long_text = 0;
-
-near_ref ref(const void* area, std::size_t size) { return near_ref_of(area, size); }
+std::array<std::uint8_t, 2> word_of_long_text{};
 
 struct windows : screen_fixture {
-    mem_block block = 0;
-    std::span<std::uint8_t> record;   // first record of the block, at offset 0
-    std::span<std::uint8_t> second;   // second record, at offset 91
+    std::array<std::uint8_t, 2 * window_record_bytes> records{};
+    window_record_view record{records.data(), window_record_bytes};                       // the first
+    window_record_view second{records.data() + window_record_bytes, window_record_bytes};  // and the second
+    near_data data;
+    bool sound = false;  // the sound switch
     std::vector<std::uint8_t> before;
 
     void SetUp() override {
         screen_fixture::SetUp();
-        block = mem_alloc(2 * window_record_bytes);
-        ASSERT_NE(block, 0);
-        record = mem_bytes(block).first(window_record_bytes);
-        second = mem_bytes(block).subspan(window_record_bytes, window_record_bytes);
         default_record(record);
         default_record(second);
         screen_init();
         fill_screen_pattern();
         before = video_snapshot();
-        word_of_long_text = ref(long_text, sizeof long_text);
+        put_u16le(word_of_long_text, 0, ref(long_text, sizeof long_text));
     }
-    void set_items(std::array<std::uint16_t, 48>& list, std::span<std::uint8_t> target,
-                   std::initializer_list<std::uint16_t> words) {
+    near_ref ref(const void* area, std::size_t size) { return data.of(area, size); }
+    void set_items(item_list& list, std::span<std::uint8_t> target, std::initializer_list<std::uint16_t> words) {
         list.fill(0);
-        std::copy(words.begin(), words.end(), list.begin());
-        put_u16(target, window_byte::item_list, ref(list.data(), sizeof list));
+        std::size_t at = 0;
+        for (const std::uint16_t word : words) put_u16le(list, 2 * at++, word);
+        put_u16le(target, window_byte::item_list, ref(list.data(), sizeof list));
     }
-    static void put_u16(std::span<std::uint8_t> bytes, std::size_t at, std::uint16_t value) {
-        bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
-        bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
-    }
-    static std::uint16_t u16(std::span<const std::uint8_t> bytes, std::size_t at) {
-        return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-    }
-    void open_first() { window_open(block, 0); }
-    void close_first() { window_close(block, 0); }
+    static std::uint16_t u16(std::span<const std::uint8_t> bytes, std::size_t at) { return get_u16le(bytes, at); }
+    void open_first() { window_open(record, data, sound); }
+    void close_first() { window_close(record, sound); }
 };
 
 TEST_F(windows, TitleFieldsAndShadowCellByCell) {
@@ -112,11 +106,14 @@ TEST_F(windows, TitleFieldsAndShadowCellByCell) {
     EXPECT_NE(u16(record, window_byte::saved_block), 0);
     EXPECT_EQ(record[window_byte::text_attr], 0x07);  // = BorderAttr
     EXPECT_EQ(screen_state.attribute, 0x07);
+    EXPECT_EQ(u16(record, window_byte::previous_window), 0xFFFF);  // no window in front of it
+    EXPECT_EQ(u16(record, window_byte::previous_window + 2), 0);
 
     close_first();
     EXPECT_EQ(video_snapshot(), before);
     EXPECT_EQ(record[window_byte::shown], 0);
     EXPECT_EQ(u16(record, window_byte::saved_block), 0);
+    EXPECT_EQ(u16(record, window_byte::previous_window), 0);
 }
 
 TEST_F(windows, EveryFrameStyle) {
@@ -152,7 +149,7 @@ TEST_F(windows, EveryFrameStyle) {
 TEST_F(windows, FieldsReadThroughWordsAndWithoutShadow) {
     record[window_byte::shadow_on] = 0;
     set_items(items, record, {0xFD, 0, 0, 0xFF, 0xFF01, 0,
-                              0x14, 9, 0, ref(&word_of_long_text, 2), 3, 0, ref(short_text, sizeof short_text),
+                              0x14, 9, 0, ref(word_of_long_text.data(), 2), 3, 0, ref(short_text, sizeof short_text),
                               0x1A});
     open_first();
     // Without a shadow the frame starts at the area's left column.
@@ -168,14 +165,11 @@ TEST_F(windows, AnUndefinedWordMakesTheListInvalidAndNothingIsShown) {
     open_first();
     EXPECT_EQ(record[window_byte::layout_state], 0xFF);
     EXPECT_EQ(record[window_byte::shown], 0);
-    EXPECT_EQ(current_window.offset, 0xFFFF);
     EXPECT_EQ(video_snapshot(), before);
-    // A record that names no item list, or no record at all, shows nothing.
-    put_u16(record, window_byte::item_list, 0x7777);
+    // A record that names no item list shows nothing.
+    put_u16le(record, window_byte::item_list, 0x7777);
     open_first();
-    window_open(block, 65535);
-    window_open(0, 0);
-    window_close(0, 0);
+    EXPECT_EQ(record[window_byte::layout_state], 0xFF);
     EXPECT_EQ(video_snapshot(), before);
 }
 
@@ -199,26 +193,17 @@ TEST_F(windows, RedrawOnlyWhenMarkedAndCloseRestoresOnce) {
     EXPECT_EQ(video_snapshot(), later);
 }
 
-TEST_F(windows, WindowsNestThroughTheCurrentWindow) {
+TEST_F(windows, AWindowOverAnotherGivesBackWhatItCovered) {
     set_items(items, record, {0xFD, 5, 5, 0x14, 10, 0, ref(short_text, sizeof short_text), 4, 0, 0, 0x1A});
     set_items(other_items, second, {0xFD, 8, 6, 0x14, 10, 0, ref(long_text, sizeof long_text), 4, 0, 0, 0x1A});
     open_first();
-    EXPECT_EQ(current_window.offset, 0);
-    EXPECT_EQ(current_window.segment, block);
-    EXPECT_EQ(u16(record, window_byte::previous_window), 0xFFFF);
     const auto first_shown = video_snapshot();
 
-    window_open(block, window_record_bytes);
-    EXPECT_EQ(current_window.offset, window_record_bytes);
-    EXPECT_EQ(u16(second, window_byte::previous_window), 0);
-    EXPECT_EQ(u16(second, window_byte::previous_window + 2), block);
-
-    window_close(block, window_record_bytes);
-    EXPECT_EQ(current_window.offset, 0);
+    window_open(second, data, sound);
+    EXPECT_NE(video_snapshot(), first_shown);
+    window_close(second, sound);
     EXPECT_EQ(video_snapshot(), first_shown);
-    EXPECT_EQ(u16(second, window_byte::previous_window), 0);
     close_first();
-    EXPECT_EQ(current_window.offset, 0xFFFF);
     EXPECT_EQ(video_snapshot(), before);
 }
 
@@ -234,7 +219,6 @@ TEST_F(windows, WithoutMemoryForTheScreenTheWindowIsShownAndStaysAfterClosing) {
     EXPECT_NE(shown, before);
     close_first();
     EXPECT_EQ(video_snapshot(), shown);
-    EXPECT_EQ(current_window.offset, 0xFFFF);
     for (mem_block b : taken) mem_free(b);
 }
 
@@ -266,7 +250,7 @@ TEST_F(windows, WindowsLargerThanTheScreenOrPlacedOffItStayInsideVideoMemory) {
 }
 
 TEST_F(windows, MonochromeShowsDisplayAttr30hAs70h) {
-    bios_set_video_mode(7);
+    video_set_mode(7);
     screen_init();
     set_items(items, record, {0xFD, 1, 1, 0x14, 6, 0, ref(short_text, sizeof short_text), 4, 0, 0, 0x1A});
     open_first();
@@ -288,9 +272,7 @@ std::vector<tone_event> clicks(std::initializer_list<std::uint16_t> frequencies)
 }
 
 TEST_F(windows, WhistleMenuPlaysItsTunesWhenTheSoundSwitchIsOn) {
-    const mem_block options = mem_alloc(16);
-    mem_bytes(options)[4] = 1;
-    window_sound_switch = {options, 4};
+    sound = true;
     record[window_byte::whistle_menu] = 1;
     set_items(items, record, {0xFD, 5, 5, 0x14, 6, 0, 0, 4, 0, 0, 0x1A});
 
@@ -310,17 +292,14 @@ TEST_F(windows, WhistleMenuPlaysItsTunesWhenTheSoundSwitchIsOn) {
     EXPECT_EQ(closed, clicks({1661, 1244, 932, 698, 523, 392, 293}));
 
     speaker_events_clear();
-    mem_bytes(options)[4] = 0;  // switch off: silence
+    sound = false;  // switch off: silence
     open_first();
     close_first();
     EXPECT_TRUE(speaker_events().empty());
-    mem_free(options);
 }
 
 TEST_F(windows, ChatterMenuPlaysTuneOneWhenAShownWindowIsDrawnAgain) {
-    const mem_block options = mem_alloc(16);
-    mem_bytes(options)[0] = 1;
-    window_sound_switch = {options, 0};
+    sound = true;
     record[window_byte::chatter_menu] = 1;
     set_items(items, record, {0xFD, 5, 5, 0x14, 6, 0, 0, 4, 0, 0, 0x1A});
     open_first();
@@ -328,7 +307,6 @@ TEST_F(windows, ChatterMenuPlaysTuneOneWhenAShownWindowIsDrawnAgain) {
     open_first();  // redraw flag set
     EXPECT_EQ(std::vector<tone_event>(speaker_events().begin(), speaker_events().end()), clicks({293, 392, 523}));
     close_first();
-    mem_free(options);
 }
 
 }  // namespace

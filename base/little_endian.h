@@ -1,6 +1,8 @@
-// 16-bit words as the parameter record, DOS and the PC store them: low byte
-// first, named by their width. Every word the programs read from or write
-// into bytes goes through these, so the bytes are the same on any host.
+// Words as the parameter record, DOS and the PC store them: low byte first,
+// named by their width. Every word the programs and the PC stand-in read
+// from or write into bytes goes through these, so the bytes are the same on
+// any host. The bottom of the tree: any layer may include it, and it
+// includes nothing of ours.
 #pragma once
 
 #include <array>
@@ -16,6 +18,15 @@ constexpr std::uint16_t get_u16le(std::span<const std::uint8_t> bytes, std::size
 constexpr void put_u16le(std::span<std::uint8_t> bytes, std::size_t offset, std::uint16_t value) {
     bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
     bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+constexpr std::uint32_t get_u32le(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    return std::uint32_t{get_u16le(bytes, offset)} | std::uint32_t{get_u16le(bytes, offset + 2)} << 16;
+}
+
+constexpr void put_u32le(std::span<std::uint8_t> bytes, std::size_t offset, std::uint32_t value) {
+    put_u16le(bytes, offset, static_cast<std::uint16_t>(value & 0xFFFF));
+    put_u16le(bytes, offset + 2, static_cast<std::uint16_t>(value >> 16));
 }
 
 // The two bytes of a word, low byte first.
