@@ -22,10 +22,10 @@ constexpr std::uint8_t code_invalid_drive = 15;
 
 // What the audit looks at, all of one assembly.
 struct audit_input {
-    std::span<const char> file;                // the control file as it is on disk
+    std::span<const char> file;                // the control file as it is on disk, up to the bound
     std::span<const char> read;                // the file as cfgc read it (LF read as CR LF), cut at the bound
     std::span<const std::uint32_t> read_from;  // for each byte of `read`, its place in `file`
-    std::size_t taken;                         // bytes of `file` that cfgc read
+    const lines_past_bound& past_bound;        // the lines after them
     const control_text& text;
     std::span<const std::uint32_t> origin;     // for each control-text byte, its place in `read`
     const prm_record& record;                  // as the parse pass left it
@@ -188,6 +188,7 @@ public:
     audit_report run() {
         report_.findings.reserve(lines_.size());
         for (std::size_t n = 0; n < lines_.size(); ++n) look_at_line(n);
+        look_past_bound();
         check_end_marker();
         if (input_.check_directories) check_directories();
         // In line order, the file-wide findings last; the findings of a line
@@ -303,12 +304,8 @@ private:
         if (word.empty()) return;
         ++report_.candidate_lines;
 
-        if (first >= input_.taken) {
-            audit_finding& finding = add(finding_kind::past_end, n, first, word);
-            finding.other_line = line_of(input_.taken) + 1;
-            finding.other_column = column_of(input_.taken);
-            return;
-        }
+        // The bytes held end at the bound: every line looked at here
+        // begins before it.
         const std::optional<std::size_t> at = text_position(first);
         if (!at) {
             if (n > 0 && lines_[n - 1].ends_in_lone_cr) {
@@ -508,7 +505,7 @@ private:
         if (field == nullptr || field->encoding == field_encoding::text) return;
         if (field->format != value_format::toggle && !is_switch_reading(field->reading)) return;
         ++report_.candidate_lines;
-        if (semicolon >= input_.taken || input_.record.byte(field->offset) == 0) return;
+        if (input_.record.byte(field->offset) == 0) return;
 
         const lookup_event* event = field->cfgc_keyword.empty() ? nullptr : lookup_of(field->cfgc_keyword);
         const bool default_on = field->default_number != 0 && field->reading != cfgc_reading::window_general_flag;
@@ -544,6 +541,23 @@ private:
     }
 
     // --- the file as a whole
+
+    // The lines past the bound, counted while the file was read: one
+    // finding, at the first of them, stands for them all.
+    void look_past_bound() {
+        const lines_past_bound& past = input_.past_bound;
+        report_.candidate_lines += past.keyword_lines;
+        if (past.keyword_lines == 0) return;
+        audit_finding finding;
+        finding.kind = finding_kind::past_end;
+        finding.line = past.first_line;
+        finding.column = past.first_column;
+        finding.other_line = past.bound_line;
+        finding.other_column = past.bound_column;
+        finding.lines = past.keyword_lines;
+        finding.last_line = past.last_line;
+        report_.findings.push_back(std::move(finding));
+    }
 
     void check_end_marker() {
         static constexpr std::string_view marker = "<ENDKESTREL>";
@@ -644,16 +658,19 @@ std::string_view finding_kind_name(finding_kind kind) {
 
 std::size_t audit_report::lines_not_read_as_written() const {
     std::vector<std::size_t> lines;
-    for (const audit_finding& finding : findings)
-        if (finding.line != 0 && finding.kind != finding_kind::dir && finding.kind != finding_kind::end_marker)
-            lines.push_back(finding.line);
+    std::size_t more_past_end = 0;  // the lines a past-end finding stands for besides its own
+    for (const audit_finding& finding : findings) {
+        if (finding.line == 0 || finding.kind == finding_kind::dir || finding.kind == finding_kind::end_marker) continue;
+        lines.push_back(finding.line);
+        if (finding.kind == finding_kind::past_end) more_past_end += finding.lines - 1;
+    }
     std::sort(lines.begin(), lines.end());
-    return static_cast<std::size_t>(std::unique(lines.begin(), lines.end()) - lines.begin());
+    return static_cast<std::size_t>(std::unique(lines.begin(), lines.end()) - lines.begin()) + more_past_end;
 }
 
 audit_report audit_control_file(const control_text& text, const prm_record& record, const control_read_trace& trace,
                                 bool check_directories) {
-    const audit_input input{trace.file, trace.read, trace.read_from, trace.taken, text,
+    const audit_input input{trace.file, trace.read, trace.read_from, trace.past_bound, text,
                             trace.origin, record, trace.lookups.events(), check_directories};
     return auditor(input).run();
 }

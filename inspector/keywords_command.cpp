@@ -161,6 +161,6 @@ void add_keywords_command(CLI::App& app, int& status) {
     auto* json = command->add_flag("--json", options->json, "print the keywords as one JSON array");
     command->add_flag("--markdown", options->markdown, "print the keywords as Markdown, a table per section")
         ->excludes(json);
-    command->footer("Exit status: 0.\nThe list is made from the record's tables; no file is read or written.");
+    command->footer("Exit status: 0; 2 when standard output cannot be written.\nThe list is made from the record's tables; no file is read or written.");
     command->callback([options, &status] { status = run_keywords(*options); });
 }

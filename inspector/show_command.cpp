@@ -198,8 +198,10 @@ void add_show_command(CLI::App& app, int& status) {
     command->add_flag("--all", options->all, "also list the areas of the record that no keyword names, in hex");
     command->add_flag("--json", options->json, "print the listing as one JSON object");
     command->footer(
-        "Exit status: 0 when the record is listed, 2 when the file cannot be read or is no record.\n"
+        "Exit status: 0 when the record is listed, 2 when the file cannot be read or is no record, or standard "
+        "output cannot be written.\n"
         "Nothing is written. The built-in defaults are what cfgc makes of an empty control file in the current "
-        "folder. Control characters are shown as ^X, DOS code page characters as UTF-8.");
+        "folder. Control characters are shown as escapes (\\e, \\r, \\x01, a backslash as \\\\), DOS code page "
+        "characters as UTF-8.");
     command->callback([options, &status] { status = run_show(*options); });
 }

@@ -1,7 +1,7 @@
 // cfgc's end-of-run hint counts the lines of its own run: the loader keeps
-// what it read (the whole file, also past the bound) and the parse pass its
-// lookups, and the check engine accounts for them as it does for cfgi
-// check's assembly in memory of the same bytes.
+// what it read (the file up to the bound, and the lines past it counted)
+// and the parse pass its lookups, and the check engine accounts for them as
+// it does for cfgi check's assembly in memory of the same bytes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -67,7 +67,12 @@ TEST_F(run_trace, TheRunsOwnReadingGivesTheAccountOfAnAssemblyInMemory) {
         const control_read_trace memory =
             assemble_in_memory(std::vector<char>(file.begin(), file.end()), *memory_text, memory_record);
 
-        EXPECT_EQ(std::string(trace.file.begin(), trace.file.end()), file) << "the whole file, past the bound too";
+        EXPECT_EQ(std::string(trace.file.begin(), trace.file.end()), file.substr(0, trace.taken)) << "the file up to the bound";
+        EXPECT_EQ(trace.file, memory.file);
+        EXPECT_EQ(trace.past_bound.keyword_lines, memory.past_bound.keyword_lines);
+        EXPECT_EQ(trace.past_bound.first_line, memory.past_bound.first_line);
+        EXPECT_EQ(trace.past_bound.last_line, memory.past_bound.last_line);
+        EXPECT_EQ(trace.past_bound.keyword_lines, file == fixture ? 0u : 2u) << "RBuff and Port past the bound";
         EXPECT_EQ(trace.read, memory.read);
         EXPECT_EQ(trace.read_from, memory.read_from);
         EXPECT_EQ(trace.taken, memory.taken);

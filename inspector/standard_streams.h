@@ -1,0 +1,56 @@
+// cfgi's standard output and standard error, written through the host's
+// call table (so that a test build can make their writes fail or fall
+// short), and the one place where a failed write of standard output becomes
+// a message and exit status 2, whichever command wrote.
+#pragma once
+
+#include <iosfwd>
+#include <streambuf>
+#include <string_view>
+#include <vector>
+
+// A stream buffer over a host descriptor: whole buffers go out through the
+// host table, a short write is continued, and the first failure is kept
+// (nothing more is written after it).
+class host_stream_buffer : public std::streambuf {
+public:
+    host_stream_buffer(int descriptor, std::size_t size);
+    ~host_stream_buffer() override;
+    host_stream_buffer(const host_stream_buffer&) = delete;
+    host_stream_buffer& operator=(const host_stream_buffer&) = delete;
+
+    // The errno of the first write that failed; 0 while none has.
+    int failure() const { return failure_; }
+
+protected:
+    int_type overflow(int_type byte) override;
+    int sync() override;
+
+private:
+    bool drain();
+
+    int descriptor_;
+    std::vector<char> buffer_;
+    int failure_ = 0;
+};
+
+// For the length of a run: std::cout and std::cerr write through the host
+// table; afterwards they are as they were.
+class standard_streams {
+public:
+    standard_streams();
+    ~standard_streams();
+    standard_streams(const standard_streams&) = delete;
+    standard_streams& operator=(const standard_streams&) = delete;
+
+    // Writes out what is still buffered. When standard output could not be
+    // written whole, says so on standard error (unless the reader went away:
+    // a closed pipe) and gives exit status 2; else `status`.
+    int finish(int status);
+
+private:
+    host_stream_buffer output_;
+    host_stream_buffer error_;
+    std::streambuf* kept_output_;
+    std::streambuf* kept_error_;
+};
