@@ -17,7 +17,6 @@
 namespace {
 
 constexpr std::uint8_t code_path_not_found = 3;
-constexpr std::uint8_t code_access_denied = 5;
 constexpr std::uint8_t code_invalid_drive = 15;
 
 // What the audit looks at, all of one assembly.
@@ -570,33 +569,39 @@ private:
         report_.findings.push_back(finding);
     }
 
-    // Why making the directory would fail: its DOS error code, or 0 when
-    // cfgc would make it. Looks, never makes.
+    // Why cfgc would not make the directory: the DOS error code that stops
+    // it, or 0 when it would be made. cfgc's walk (make_directory_path) is
+    // followed level by level with the layer's own checks of entering and of
+    // making a directory (the same resolution, the same names refused, the
+    // same rights), and nothing is made: a level that would be made counts
+    // as made for the levels after it. A level that cannot be made because
+    // the one before it is missing is stopped by what stopped that one.
     static std::uint8_t why_not_made(const std::string& path) {
         directory_mark mark;
-        if (!mark.held()) return code_path_not_found;
+        if (!mark.held()) return last_dos_error.code != 0 ? last_dos_error.code : code_path_not_found;
         if (const auto colon = path.find(':'); colon != std::string::npos && colon > 0) {
             if (drive_select(static_cast<std::uint8_t>(char_upper(path[colon - 1]) - 'A')) == 0) return code_invalid_drive;
             mark.note_named_drive();
         }
-        const auto in_the_way = [](const std::string& prefix) {
-            const dos_handle handle = file_open(prefix.c_str(), open_read_only);
-            file_close(handle);
-            return handle != 0;
-        };
+        directory_plan plan;
+        std::uint8_t stopped = 0;  // what stops the level just looked at; 0 when it is there or would be made
         for (std::size_t at = 0; at <= path.size(); ++at) {
             if (at < path.size() && path[at] != '\\' && path[at] != '/') continue;
             const std::string prefix = path.substr(0, at);
-            if (prefix.empty() || (prefix.size() == 2 && prefix[1] == ':')) continue;
-            if (dir_change(prefix.c_str()) != nullptr) {
-                mark.return_to_base();
+            // The empty level before a leading backslash, and a drive alone,
+            // are passed over.
+            if (prefix.empty() || (prefix.size() == 2 && prefix[1] == ':')) {
+                stopped = 0;
                 continue;
             }
-            // The first level that is missing: made unless a file has its name.
-            if (in_the_way(prefix)) return at == path.size() ? code_access_denied : code_path_not_found;
-            return 0;
+            if (dir_change_check(prefix.c_str(), plan)) {
+                stopped = 0;
+                continue;
+            }
+            const std::uint8_t code = dir_make_check(prefix.c_str(), plan);
+            stopped = code == code_path_not_found && stopped != 0 ? stopped : code;
         }
-        return 0;
+        return stopped;
     }
 
     void check_directories() {
