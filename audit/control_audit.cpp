@@ -594,7 +594,7 @@ private:
                 stopped = 0;
                 continue;
             }
-            if (dir_change_check(prefix.c_str(), plan)) {
+            if (dir_change_check(prefix.c_str(), plan) == 0) {
                 stopped = 0;
                 continue;
             }
@@ -604,15 +604,34 @@ private:
         return stopped;
     }
 
+    // What cfgc's test of a directory (directory_exists) would find: 0 when
+    // it enters it, 3 when it is missing, else why it could not look.
+    static std::uint8_t enter_code(const std::string& path) {
+        directory_mark mark;
+        if (!mark.held()) return last_dos_error.code != 0 ? last_dos_error.code : code_path_not_found;
+        if (path.size() >= 2 && path[1] == ':') {
+            // A drive that is not mapped: the change names no directory.
+            if (drive_select(static_cast<std::uint8_t>(char_upper(path[0]) - 'A')) == 0) return code_path_not_found;
+            mark.note_named_drive();
+            if (path.size() == 2) return 0;
+        }
+        return dir_change_check(path.c_str(), directory_plan{});
+    }
+
     void check_directories() {
         for (std::size_t i = 0; i < directory_fields.size(); ++i) {
             const field_row& row = directory_fields[i];
             const std::string path(input_.record.text(row.offset, row.make_limit));
-            if (path.empty() || directory_exists(path.c_str())) continue;
+            if (path.empty()) continue;
+            const std::uint8_t looked = enter_code(path);
+            if (looked == 0) continue;
             audit_finding finding;
             finding.kind = finding_kind::dir;
             finding.path = path;
-            finding.dos_code = why_not_made(path);
+            // A directory that cannot be looked at (other than missing) is
+            // said as such: cfgc would try to make it, and what it met first.
+            finding.unseen = looked != code_path_not_found;
+            finding.dos_code = finding.unseen ? looked : why_not_made(path);
             finding.field = index_.cfgd_field(folded(row.cfgd_keyword));
             if (const lookup_event* event = row.cfgc_keyword.empty() ? nullptr : lookup_of(row.cfgc_keyword);
                 event != nullptr && event->found) {

@@ -63,6 +63,7 @@ struct audit_finding {
     std::size_t last_line = 0;  // past-end: the last of them
     std::string path;        // the directory of a dir finding
     std::uint8_t dos_code = 0;   // why a directory cannot be made (0: it would be made)
+    bool unseen = false;     // the directory could not be looked at (dos_code says why)
 };
 
 // A line that cfgc reads as written.

@@ -134,6 +134,9 @@ std::string message_of(const audit_finding& finding, const prm_record& record) {
         case finding_kind::end_marker:
             return "No <EndKestrel> MACRO found: cfgc warns that this .CTL file is in error";
         case finding_kind::dir:
+            if (finding.unseen)
+                return finding.path + " cannot be looked at: " +
+                       std::string(dos_error_text_of(finding.dos_code) ? dos_error_text_of(finding.dos_code) : "");
             if (finding.dos_code == 0) return finding.path + " does not exist; cfgc creates it";
             return finding.path + " does not exist and cannot be created: " +
                    std::string(dos_error_text_of(finding.dos_code) ? dos_error_text_of(finding.dos_code) : "");

@@ -1,11 +1,13 @@
 #include "inspector/record_source.h"
 
 #include <algorithm>
+#include <array>
 
 #include "assembler/memory_assembly.h"
 #include "inspector/display_text.h"
 #include "inspector/host_file.h"
 #include "record/prm_container.h"
+#include "support/dos.h"
 
 namespace {
 
@@ -26,7 +28,18 @@ bool names_control_file(const std::string& path) {
     return extension == ".CTL";
 }
 
+std::string current_folder_unnamed() {
+    std::array<char, 70> current{};
+    if (dir_current(current.data()) != nullptr) return {};
+    const char* const text = last_dos_error.text;
+    return text != nullptr ? text : "Path Not Found";
+}
+
 std::optional<record_source> assemble_control_file(const std::string& path, std::string& why, bool count_past_bound) {
+    if (const std::string unnamed = current_folder_unnamed(); !unnamed.empty()) {
+        why = escaped_bytes(path) + ": cfgc could not assemble it here: the current folder has no DOS name (" + unnamed + ")";
+        return std::nullopt;
+    }
     record_source source = control_source(path);
     memory_assembly assembly(*source.text);
     const auto taken = [&](std::span<const char> piece) {

@@ -37,14 +37,22 @@ inline constexpr const char* record_file_help =
 // path in it escaped for a terminal.
 std::optional<record_source> load_record_source(const std::string& path, std::string& why);
 
+// Why cfgc could not work in the current folder: empty when the folder has
+// a DOS name, else the DOS text of why not ("Path Not Found": it lies on no
+// mapped drive, or too deep for DOS). cfgc then assembles nothing, and the
+// directory fields of an assembly here would have no folder to start from.
+std::string current_folder_unnamed();
+
 // Reads the control file at a host path and assembles it in memory as cfgc
 // would (no file written, no directory made), keeping what the assembly read
 // and looked up. The file is read up to the bytes cfgc reads, or with
 // `count_past_bound` on to its size at open, the lines past them counted.
-// Nothing, and `why`, when the file cannot be read.
+// Nothing, and `why`, when the file cannot be read, or when cfgc could not
+// assemble it here (current_folder_unnamed).
 std::optional<record_source> assemble_control_file(const std::string& path, std::string& why,
                                                    bool count_past_bound = false);
 
 // The record cfgc makes from an empty control file here: every built-in
-// value, the directories completed from the current directory.
+// value, the directories completed from the current directory (empty when
+// the current folder has no DOS name).
 record_source assemble_defaults();

@@ -176,6 +176,11 @@ int run_show(const show_options& options) {
         std::cerr << "cfgi show: " << why << '\n';
         return exit_trouble;
     }
+    // The built-in directories are the current folder's; without a DOS name
+    // for it they stay empty, and the listing says why.
+    if (const std::string unnamed = current_folder_unnamed(); !unnamed.empty())
+        std::cerr << "cfgi show: the current folder has no DOS name (" << unnamed
+                  << "): the built-in directories are taken as empty\n";
     record_source defaults = assemble_defaults();
     const prm_record record = source->record();
     const prm_record builtin = defaults.record();

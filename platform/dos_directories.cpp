@@ -48,10 +48,12 @@ dos_status dos_make_dir_check(const char* path, std::vector<std::string>& made) 
     return dos_code::success;
 }
 
-bool dos_change_dir_check(const char* path, const std::vector<std::string>& made) {
+dos_status dos_change_dir_check(const char* path, const std::vector<std::string>& made) {
     auto target = resolve_dos_path(path, &made);
-    return target.error == 0 && target.value.exists && S_ISDIR(target.value.info.st_mode) &&
-           target.value.below_root.size() <= dos_directory_limit;
+    if (target.error) return target.error;
+    if (!target.value.exists || !S_ISDIR(target.value.info.st_mode) || target.value.below_root.size() > dos_directory_limit)
+        return dos_fail(dos_code::path_not_found);
+    return dos_code::success;
 }
 
 dos_status dos_change_dir(const char* path) {

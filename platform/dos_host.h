@@ -96,8 +96,9 @@ dos_status dos_change_dir(const char* path);  // the drive's current directory; 
 // level): they count as made, empty, and a directory may be made in them.
 // The host path of a directory that would be made is added to it.
 dos_status dos_make_dir_check(const char* path, std::vector<std::string>& made);
-// Whether dos_change_dir would enter the path, `made` taken as made.
-bool dos_change_dir_check(const char* path, const std::vector<std::string>& made);
+// What dos_change_dir would give (0: it would enter the path), `made` taken
+// as made; it changes nothing.
+dos_status dos_change_dir_check(const char* path, const std::vector<std::string>& made);
 // The current directory of `drive` (0 = default, 1 = A), without drive and
 // leading backslash, in upper case, NUL-terminated; empty at the root.
 // Code 3 when it cannot be expressed in DOS (below no drive, over 64 chars).

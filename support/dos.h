@@ -90,7 +90,8 @@ struct directory_plan {
 // made, which the plan then holds), by the same resolution and the same
 // rights; nothing is made and no critical error is raised.
 std::uint8_t dir_make_check(const char* path, directory_plan& plan);
-// Whether dir_change would enter `path`, the plan's directories taken as
-// made.
-bool dir_change_check(const char* path, const directory_plan& plan);
+// The code dir_change would record for `path` (0 when it would enter it,
+// 3 when it is missing), the plan's directories taken as made; the current
+// directory stays as it is.
+std::uint8_t dir_change_check(const char* path, const directory_plan& plan);
 int drive_select(std::uint8_t drive);    // 0 = A; 1 on success, 0 on failure
