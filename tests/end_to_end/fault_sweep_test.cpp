@@ -566,31 +566,6 @@ const std::array sweep_cases = {
 INSTANTIATE_TEST_SUITE_P(host_calls, fault_sweep, ::testing::ValuesIn(sweep_cases),
                          [](const auto& info) { return case_name(info.param); });
 
-bool swept(sweep_run run, const std::string& service) {
-    for (const sweep_case& c : sweep_cases) {
-        if (c.run == run && c.file == nullptr && service == c.service) return true;
-    }
-    return false;
-}
-
-// Every service a run calls is swept for it; on the terminal, every service
-// the run from a pipe leaves out (the terminal's modes and size above all).
-TEST(fault_sweep_cover, EveryServiceEachRunCallsIsSwept) {
-    for (const sweep_run run : {sweep_run::cfgc, sweep_run::cfgd, sweep_run::cfgd_on_terminal}) {
-        SCOPED_TRACE(name_of(run));
-        const sweep_round clean = run_round(run, "");
-        ASSERT_FALSE(clean.counts.empty());
-        for (const auto& [service, count] : clean.counts) {
-            if (service == "injected" || service.starts_with("rule") || count == 0) continue;
-            const bool covered = swept(run, service) || (run == sweep_run::cfgd_on_terminal && swept(sweep_run::cfgd, service));
-            EXPECT_TRUE(covered) << "a run makes " << count << " calls of " << service << ", which the sweep leaves out";
-        }
-        if (run == sweep_run::cfgd_on_terminal) {
-            for (const char* service : {"tcgetattr", "tcsetattr", "ioctl"}) EXPECT_GT(clean.counts.at(service), 0u) << service;
-        }
-    }
-}
-
 // cfgi's runs. A round gives the golden answer; or it tells what failed on
 // standard error (cfgi's message holds the text of the injected errno) and
 // ends with exit status 2, having written a part of the golden listing at
@@ -760,18 +735,27 @@ const std::array cfgi_sweep_cases = {
 INSTANTIATE_TEST_SUITE_P(host_calls, fault_sweep_cfgi, ::testing::ValuesIn(cfgi_sweep_cases),
                          [](const auto& info) { return case_name(info.param); });
 
-// Every service a cfgi run calls is swept for it.
-TEST(fault_sweep_cover, EveryServiceCfgiCallsIsSwept) {
-    for (const sweep_run run : {sweep_run::cfgi_check, sweep_run::cfgi_show, sweep_run::cfgi_diff}) {
+bool swept(sweep_run run, const std::string& service) {
+    const auto named = [&](const sweep_case& c) { return c.run == run && c.file == nullptr && service == c.service; };
+    return std::any_of(sweep_cases.begin(), sweep_cases.end(), named) ||
+           std::any_of(cfgi_sweep_cases.begin(), cfgi_sweep_cases.end(), named);
+}
+
+// Every service a run calls is swept for it; on the terminal, every service
+// the run from a pipe leaves out (the terminal's modes and size above all).
+TEST(fault_sweep_cover, EveryServiceEachRunCallsIsSwept) {
+    for (const sweep_run run : {sweep_run::cfgc, sweep_run::cfgd, sweep_run::cfgd_on_terminal, sweep_run::cfgi_check,
+                                sweep_run::cfgi_show, sweep_run::cfgi_diff}) {
         SCOPED_TRACE(name_of(run));
         const sweep_round clean = run_round(run, "");
         ASSERT_FALSE(clean.counts.empty());
         for (const auto& [service, count] : clean.counts) {
             if (service == "injected" || service.starts_with("rule") || count == 0) continue;
-            const bool covered = std::any_of(cfgi_sweep_cases.begin(), cfgi_sweep_cases.end(), [&](const sweep_case& c) {
-                return c.run == run && c.file == nullptr && service == c.service;
-            });
+            const bool covered = swept(run, service) || (run == sweep_run::cfgd_on_terminal && swept(sweep_run::cfgd, service));
             EXPECT_TRUE(covered) << "a run makes " << count << " calls of " << service << ", which the sweep leaves out";
+        }
+        if (run == sweep_run::cfgd_on_terminal) {
+            for (const char* service : {"tcgetattr", "tcsetattr", "ioctl"}) EXPECT_GT(clean.counts.at(service), 0u) << service;
         }
     }
 }
