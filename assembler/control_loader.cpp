@@ -59,7 +59,6 @@ std::optional<std::size_t> read_control_file(dos_handle handle, std::span<char> 
         const std::uint16_t count = file_read(piece.data(), wanted, handle);
         if (last_dos_error.code != 0) {
             if (!reading.past_bound()) return std::nullopt;
-            trace->past_bound.complete = false;
             last_dos_error = before;
             break;
         }

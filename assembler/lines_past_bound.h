@@ -18,7 +18,6 @@ struct lines_past_bound {
     std::size_t first_line = 0;
     std::size_t first_column = 0;
     std::size_t last_line = 0;
-    bool complete = true;  // false when the rest could not be read to its end
 
     // Starts the count after `held`, the bytes of the file up to the bound:
     // a line there may go on past it. LF, CR LF and a CR alone each end a

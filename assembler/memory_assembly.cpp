@@ -4,8 +4,17 @@
 
 #include "assembler/parse_pass.h"
 
-memory_assembly::memory_assembly(control_text& text)
-    : text_((text.clear(), text)), reading_(text.load_area(), trace_) {}
+namespace {
+
+// The load area of a text emptied first, as the loader empties it.
+std::span<char> cleared_load_area(control_text& text) {
+    text.clear();
+    return text.load_area();
+}
+
+}  // namespace
+
+memory_assembly::memory_assembly(control_text& text) : text_(text), reading_(cleared_load_area(text), trace_) {}
 
 control_read_trace memory_assembly::finish(prm_record& record) {
     const std::size_t count = reading_.finish();

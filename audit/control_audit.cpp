@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "assembler/byte_folding.h"
-#include "assembler/directory_creation.h"
 #include "assembler/directory_mark.h"
 #include "record/field_codec.h"
 #include "record/options_block.h"
