@@ -18,42 +18,84 @@ namespace {
 // The bytes of one read: the file comes in pieces of this size.
 constexpr std::uint16_t piece_size = 4096;
 
-// Reads the whole file, piece by piece, into the load area, until its end
-// or until the area is full. The bytes put in; none when a read fails (the
-// failure stays recorded). With a trace, every piece is kept there as well,
-// and the rest of a file that fills the area is read on into it (a failure
-// there ends the trace and changes nothing of the load).
+// The size of an open file, from its end; the file is read from its start
+// again afterwards. None when a seek fails (the failure stays recorded).
+std::optional<std::uint32_t> file_size_at_open(dos_handle handle) {
+    const std::uint32_t end = file_seek(handle, 0, 2);
+    if (last_dos_error.code != 0) return std::nullopt;
+    file_seek(handle, 0, 0);
+    if (last_dos_error.code != 0) return std::nullopt;
+    return end;
+}
+
+// Reads the file piece by piece into the load area, until its end or until
+// the area is full. The bytes put in; none when a read fails (the failure
+// stays recorded). With a trace, what was read is kept there, and the rest
+// of a file that fills the area is read on up to the size the file had when
+// it was opened, its lines counted (a failure there ends the count and
+// changes nothing of the load).
 std::optional<std::size_t> read_control_file(dos_handle handle, std::span<char> area, control_read_trace* trace) {
     std::array<char, piece_size> piece{};
-    if (trace != nullptr) trace->read_from.assign(area.size(), 0);
-    control_file_reader reader{area, trace != nullptr ? std::span<std::uint32_t>(trace->read_from) : std::span<std::uint32_t>{}};
-    const auto keep = [trace](std::span<const char> bytes) {
-        if (trace != nullptr) trace->file.insert(trace->file.end(), bytes.begin(), bytes.end());
-    };
-    for (;;) {
-        const std::uint16_t count = file_read(piece.data(), piece_size, handle);
-        if (last_dos_error.code != 0) return std::nullopt;
-        const std::span<const char> bytes = std::span<const char>(piece).first(count);
-        keep(bytes);
-        if (count == 0) break;
-        if (!reader.take(bytes)) {
-            if (trace == nullptr) break;
-            const dos_error_state load_state = last_dos_error;
-            for (std::uint16_t more; (more = file_read(piece.data(), piece_size, handle)) != 0 && last_dos_error.code == 0;)
-                keep(std::span<const char>(piece).first(more));
-            last_dos_error = load_state;
+    if (trace == nullptr) {
+        control_file_reader reader{area};
+        for (;;) {
+            const std::uint16_t count = file_read(piece.data(), piece_size, handle);
+            if (last_dos_error.code != 0) return std::nullopt;
+            if (count == 0 || !reader.take(std::span<const char>(piece).first(count))) break;
+        }
+        return reader.length;
+    }
+
+    const std::optional<std::uint32_t> size = file_size_at_open(handle);
+    if (!size) return std::nullopt;
+    traced_reading reading{area, *trace};
+    for (std::uint32_t read = 0; read < *size;) {
+        const auto wanted = static_cast<std::uint16_t>(std::min<std::uint32_t>(piece_size, *size - read));
+        const dos_error_state before = last_dos_error;
+        const std::uint16_t count = file_read(piece.data(), wanted, handle);
+        if (last_dos_error.code != 0) {
+            if (!reading.past_bound()) return std::nullopt;
+            last_dos_error = before;
             break;
         }
+        if (count == 0) break;  // the file is shorter now than it was
+        read += count;
+        reading.take(std::span<const char>(piece).first(count));
     }
-    if (trace != nullptr) {
-        trace->read.assign(area.begin(), area.begin() + static_cast<std::ptrdiff_t>(reader.length));
-        trace->read_from.resize(reader.length);
-        trace->taken = reader.taken;
-    }
-    return reader.length;
+    return reading.finish();
 }
 
 }  // namespace
+
+traced_reading::traced_reading(std::span<char> area, control_read_trace& trace)
+    : trace_(trace), reader_{area} {
+    trace_.file.clear();
+    trace_.read_from.assign(area.size(), 0);
+    reader_.from = trace_.read_from;
+}
+
+void traced_reading::take(std::span<const char> piece) {
+    if (past_bound_) {
+        trace_.past_bound.take(piece);
+        return;
+    }
+    const std::size_t before = reader_.taken;
+    past_bound_ = !reader_.take(piece);
+    const std::size_t kept = reader_.taken - before;
+    trace_.file.insert(trace_.file.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(kept));
+    if (!past_bound_) return;
+    trace_.past_bound.begin(trace_.file);
+    trace_.past_bound.take(piece.subspan(kept));
+}
+
+std::size_t traced_reading::finish() {
+    if (!past_bound_) trace_.past_bound.begin(trace_.file);
+    const std::span<char> area = reader_.area;
+    trace_.read.assign(area.begin(), area.begin() + static_cast<std::ptrdiff_t>(reader_.length));
+    trace_.read_from.resize(reader_.length);
+    trace_.taken = reader_.taken;
+    return reader_.length;
+}
 
 bool control_file_reader::take(std::span<const char> piece) {
     // Most pieces hold no line feed without its carriage return, and go in

@@ -17,8 +17,9 @@ using control_file_name = std::array<char, 67>;
 // into `name`, ".CTL" added when the name lacks it), reads it into the
 // control text's load area (control_file_reader) and normalises it. 1 when
 // the control text is ready; 0 after printing why not (no word: the banner
-// and the usage lines). With a trace, what was read is kept there (the whole
-// file, also past the bound), for an account of its lines.
+// and the usage lines). With a trace, what was read is kept there (the bytes
+// up to the bound, and the lines after them, counted up to the file's size
+// when it was opened), for an account of its lines.
 int load_control_file(const char* word, control_file_name& name, control_text& text,
                       control_read_trace* trace = nullptr);
 
@@ -36,6 +37,25 @@ struct control_file_reader {
     // Takes the next bytes of the file; false once the area is full (the
     // rest of the file is not taken).
     bool take(std::span<const char> piece);
+};
+
+// Takes a control file piece by piece as control_file_reader does, and keeps
+// in a trace what an account of its lines needs: the bytes the area takes
+// and, for each byte of the area, its place in the file. Past the bound the
+// lines are only counted (lines_past_bound), so that a file of any size
+// costs the same memory.
+class traced_reading {
+public:
+    traced_reading(std::span<char> area, control_read_trace& trace);
+    void take(std::span<const char> piece);
+    bool past_bound() const { return past_bound_; }
+    // The bytes put into the area; the trace holds what was read.
+    std::size_t finish();
+
+private:
+    control_read_trace& trace_;
+    control_file_reader reader_;
+    bool past_bound_ = false;
 };
 
 // Normalises the first `count` bytes of the load area in place: comments

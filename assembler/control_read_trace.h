@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assembler/control_text.h"
+#include "assembler/lines_past_bound.h"
 
 // One lookup as the parse pass made it.
 struct lookup_event {
@@ -32,10 +33,11 @@ private:
 };
 
 struct control_read_trace {
-    std::vector<char> file;                // the control file's bytes, as they are on disk
+    std::vector<char> file;                // the control file's bytes that cfgc reads, as they are on disk
     std::vector<char> read;                // the file as read (a lone LF as CR LF), cut at the bound
     std::vector<std::uint32_t> read_from;  // for each byte of `read`, its place in `file`
-    std::size_t taken = 0;                 // the bytes of `file` that were read
+    std::size_t taken = 0;                 // the bytes of the file that were read (all of `file`)
+    lines_past_bound past_bound;           // the lines after them, counted
     std::vector<std::uint32_t> origin;     // for each byte of the control text, its place in `read`
     lookup_log lookups;                    // every lookup of the parse pass
 };

@@ -1,28 +1,36 @@
 #include "assembler/memory_assembly.h"
 
-#include <algorithm>
+#include <utility>
 
-#include "assembler/control_loader.h"
 #include "assembler/parse_pass.h"
 
-control_read_trace assemble_in_memory(std::vector<char> file, control_text& text, prm_record& record) {
-    control_read_trace trace;
+namespace {
+
+// The load area of a text emptied first, as the loader empties it.
+std::span<char> cleared_load_area(control_text& text) {
     text.clear();
-    const std::span<char> area = text.load_area();
-    trace.read_from.assign(area.size(), 0);
-    control_file_reader reader{area, trace.read_from};
-    reader.take(file);
-    trace.read.assign(area.begin(), area.begin() + static_cast<std::ptrdiff_t>(reader.length));
-    trace.read_from.resize(reader.length);
-    trace.taken = reader.taken;
-    trace.origin.assign(reader.length, 0);
-    normalise_control_text(text, reader.length, trace.origin);
-    trace.file = std::move(file);
+    return text.load_area();
+}
+
+}  // namespace
+
+memory_assembly::memory_assembly(control_text& text) : text_(text), reading_(cleared_load_area(text), trace_) {}
+
+control_read_trace memory_assembly::finish(prm_record& record) {
+    const std::size_t count = reading_.finish();
+    trace_.origin.assign(count, 0);
+    normalise_control_text(text_, count, trace_.origin);
 
     record.fill(0, prm_size, 0);
-    text.observe(&trace.lookups);
+    text_.observe(&trace_.lookups);
     for (const parse_stage& stage : parse_stages)
-        if (stage.run != directory_creation_stage) stage.run(text, record);
-    text.observe(nullptr);
-    return trace;
+        if (stage.run != directory_creation_stage) stage.run(text_, record);
+    text_.observe(nullptr);
+    return std::move(trace_);
+}
+
+control_read_trace assemble_in_memory(std::span<const char> file, control_text& text, prm_record& record) {
+    memory_assembly assembly(text);
+    assembly.take(file);
+    return assembly.finish(record);
 }

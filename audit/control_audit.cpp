@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "assembler/byte_folding.h"
-#include "assembler/directory_creation.h"
 #include "assembler/directory_mark.h"
 #include "record/field_codec.h"
 #include "record/options_block.h"
@@ -17,15 +16,14 @@
 namespace {
 
 constexpr std::uint8_t code_path_not_found = 3;
-constexpr std::uint8_t code_access_denied = 5;
 constexpr std::uint8_t code_invalid_drive = 15;
 
 // What the audit looks at, all of one assembly.
 struct audit_input {
-    std::span<const char> file;                // the control file as it is on disk
+    std::span<const char> file;                // the control file as it is on disk, up to the bound
     std::span<const char> read;                // the file as cfgc read it (LF read as CR LF), cut at the bound
     std::span<const std::uint32_t> read_from;  // for each byte of `read`, its place in `file`
-    std::size_t taken;                         // bytes of `file` that cfgc read
+    const lines_past_bound& past_bound;        // the lines after them
     const control_text& text;
     std::span<const std::uint32_t> origin;     // for each control-text byte, its place in `read`
     const prm_record& record;                  // as the parse pass left it
@@ -188,6 +186,7 @@ public:
     audit_report run() {
         report_.findings.reserve(lines_.size());
         for (std::size_t n = 0; n < lines_.size(); ++n) look_at_line(n);
+        look_past_bound();
         check_end_marker();
         if (input_.check_directories) check_directories();
         // In line order, the file-wide findings last; the findings of a line
@@ -303,12 +302,8 @@ private:
         if (word.empty()) return;
         ++report_.candidate_lines;
 
-        if (first >= input_.taken) {
-            audit_finding& finding = add(finding_kind::past_end, n, first, word);
-            finding.other_line = line_of(input_.taken) + 1;
-            finding.other_column = column_of(input_.taken);
-            return;
-        }
+        // The bytes held end at the bound: every line looked at here
+        // begins before it.
         const std::optional<std::size_t> at = text_position(first);
         if (!at) {
             if (n > 0 && lines_[n - 1].ends_in_lone_cr) {
@@ -508,7 +503,7 @@ private:
         if (field == nullptr || field->encoding == field_encoding::text) return;
         if (field->format != value_format::toggle && !is_switch_reading(field->reading)) return;
         ++report_.candidate_lines;
-        if (semicolon >= input_.taken || input_.record.byte(field->offset) == 0) return;
+        if (input_.record.byte(field->offset) == 0) return;
 
         const lookup_event* event = field->cfgc_keyword.empty() ? nullptr : lookup_of(field->cfgc_keyword);
         const bool default_on = field->default_number != 0 && field->reading != cfgc_reading::window_general_flag;
@@ -545,6 +540,23 @@ private:
 
     // --- the file as a whole
 
+    // The lines past the bound, counted while the file was read: one
+    // finding, at the first of them, stands for them all.
+    void look_past_bound() {
+        const lines_past_bound& past = input_.past_bound;
+        report_.candidate_lines += past.keyword_lines;
+        if (past.keyword_lines == 0) return;
+        audit_finding finding;
+        finding.kind = finding_kind::past_end;
+        finding.line = past.first_line;
+        finding.column = past.first_column;
+        finding.other_line = past.bound_line;
+        finding.other_column = past.bound_column;
+        finding.lines = past.keyword_lines;
+        finding.last_line = past.last_line;
+        report_.findings.push_back(std::move(finding));
+    }
+
     void check_end_marker() {
         static constexpr std::string_view marker = "<ENDKESTREL>";
         const std::string_view text = input_.text.view();
@@ -556,44 +568,69 @@ private:
         report_.findings.push_back(finding);
     }
 
-    // Why making the directory would fail: its DOS error code, or 0 when
-    // cfgc would make it. Looks, never makes.
+    // Why cfgc would not make the directory: the DOS error code that stops
+    // it, or 0 when it would be made. cfgc's walk (make_directory_path) is
+    // followed level by level with the layer's own checks of entering and of
+    // making a directory (the same resolution, the same names refused, the
+    // same rights), and nothing is made: a level that would be made counts
+    // as made for the levels after it. A level that cannot be made because
+    // the one before it is missing is stopped by what stopped that one.
     static std::uint8_t why_not_made(const std::string& path) {
         directory_mark mark;
-        if (!mark.held()) return code_path_not_found;
+        if (!mark.held()) return last_dos_error.code != 0 ? last_dos_error.code : code_path_not_found;
         if (const auto colon = path.find(':'); colon != std::string::npos && colon > 0) {
             if (drive_select(static_cast<std::uint8_t>(char_upper(path[colon - 1]) - 'A')) == 0) return code_invalid_drive;
             mark.note_named_drive();
         }
-        const auto in_the_way = [](const std::string& prefix) {
-            const dos_handle handle = file_open(prefix.c_str(), open_read_only);
-            file_close(handle);
-            return handle != 0;
-        };
+        directory_plan plan;
+        std::uint8_t stopped = 0;  // what stops the level just looked at; 0 when it is there or would be made
         for (std::size_t at = 0; at <= path.size(); ++at) {
             if (at < path.size() && path[at] != '\\' && path[at] != '/') continue;
             const std::string prefix = path.substr(0, at);
-            if (prefix.empty() || (prefix.size() == 2 && prefix[1] == ':')) continue;
-            if (dir_change(prefix.c_str()) != nullptr) {
-                mark.return_to_base();
+            // The empty level before a leading backslash, and a drive alone,
+            // are passed over.
+            if (prefix.empty() || (prefix.size() == 2 && prefix[1] == ':')) {
+                stopped = 0;
                 continue;
             }
-            // The first level that is missing: made unless a file has its name.
-            if (in_the_way(prefix)) return at == path.size() ? code_access_denied : code_path_not_found;
-            return 0;
+            if (dir_change_check(prefix.c_str(), plan) == 0) {
+                stopped = 0;
+                continue;
+            }
+            const std::uint8_t code = dir_make_check(prefix.c_str(), plan);
+            stopped = code == code_path_not_found && stopped != 0 ? stopped : code;
         }
-        return 0;
+        return stopped;
+    }
+
+    // What cfgc's test of a directory (directory_exists) would find: 0 when
+    // it enters it, 3 when it is missing, else why it could not look.
+    static std::uint8_t enter_code(const std::string& path) {
+        directory_mark mark;
+        if (!mark.held()) return last_dos_error.code != 0 ? last_dos_error.code : code_path_not_found;
+        if (path.size() >= 2 && path[1] == ':') {
+            // A drive that is not mapped: the change names no directory.
+            if (drive_select(static_cast<std::uint8_t>(char_upper(path[0]) - 'A')) == 0) return code_path_not_found;
+            mark.note_named_drive();
+            if (path.size() == 2) return 0;
+        }
+        return dir_change_check(path.c_str(), directory_plan{});
     }
 
     void check_directories() {
         for (std::size_t i = 0; i < directory_fields.size(); ++i) {
             const field_row& row = directory_fields[i];
             const std::string path(input_.record.text(row.offset, row.make_limit));
-            if (path.empty() || directory_exists(path.c_str())) continue;
+            if (path.empty()) continue;
+            const std::uint8_t looked = enter_code(path);
+            if (looked == 0) continue;
             audit_finding finding;
             finding.kind = finding_kind::dir;
             finding.path = path;
-            finding.dos_code = why_not_made(path);
+            // A directory that cannot be looked at (other than missing) is
+            // said as such: cfgc would try to make it, and what it met first.
+            finding.unseen = looked != code_path_not_found;
+            finding.dos_code = finding.unseen ? looked : why_not_made(path);
             finding.field = index_.cfgd_field(folded(row.cfgd_keyword));
             if (const lookup_event* event = row.cfgc_keyword.empty() ? nullptr : lookup_of(row.cfgc_keyword);
                 event != nullptr && event->found) {
@@ -644,16 +681,19 @@ std::string_view finding_kind_name(finding_kind kind) {
 
 std::size_t audit_report::lines_not_read_as_written() const {
     std::vector<std::size_t> lines;
-    for (const audit_finding& finding : findings)
-        if (finding.line != 0 && finding.kind != finding_kind::dir && finding.kind != finding_kind::end_marker)
-            lines.push_back(finding.line);
+    std::size_t more_past_end = 0;  // the lines a past-end finding stands for besides its own
+    for (const audit_finding& finding : findings) {
+        if (finding.line == 0 || finding.kind == finding_kind::dir || finding.kind == finding_kind::end_marker) continue;
+        lines.push_back(finding.line);
+        if (finding.kind == finding_kind::past_end) more_past_end += finding.lines - 1;
+    }
     std::sort(lines.begin(), lines.end());
-    return static_cast<std::size_t>(std::unique(lines.begin(), lines.end()) - lines.begin());
+    return static_cast<std::size_t>(std::unique(lines.begin(), lines.end()) - lines.begin()) + more_past_end;
 }
 
 audit_report audit_control_file(const control_text& text, const prm_record& record, const control_read_trace& trace,
                                 bool check_directories) {
-    const audit_input input{trace.file, trace.read, trace.read_from, trace.taken, text,
+    const audit_input input{trace.file, trace.read, trace.read_from, trace.past_bound, text,
                             trace.origin, record, trace.lookups.events(), check_directories};
     return auditor(input).run();
 }

@@ -25,7 +25,7 @@ enum class finding_kind : std::uint8_t {
     shadowed,    // the lookup found the keyword earlier
     hidden,      // a blank or tab before the keyword, or a tab after it
     first_line,  // a line-anchored keyword on the first line
-    past_end,    // beyond the bytes cfgc reads
+    past_end,    // beyond the bytes cfgc reads (one finding for all such lines)
     lone_cr,     // swallowed by a CR without its LF
     range,       // a number the field cannot hold
     baud,        // no speed of the table, or not the speed written
@@ -59,8 +59,11 @@ struct audit_finding {
     std::optional<long long> number;  // the number it writes (range), without the 16-bit wrap
     std::string kept;        // what the field keeps of a text that is cut
     std::size_t limit = 0;   // the characters a cut keeps
+    std::size_t lines = 1;   // past-end: the lines with a word past the bound, this one the first
+    std::size_t last_line = 0;  // past-end: the last of them
     std::string path;        // the directory of a dir finding
     std::uint8_t dos_code = 0;   // why a directory cannot be made (0: it would be made)
+    bool unseen = false;     // the directory could not be looked at (dos_code says why)
 };
 
 // A line that cfgc reads as written.

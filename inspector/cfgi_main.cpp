@@ -5,7 +5,9 @@
 
 #include "inspector/command_listing.h"
 #include "inspector/commands.h"
+#include "inspector/display_text.h"
 #include "inspector/exit_status.h"
+#include "inspector/standard_streams.h"
 #include "platform/host.h"
 
 namespace {
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     // The DOS stand-in: control files are assembled with the drive map the
     // programs would see from here.
     host_start(argc, argv, exit_trouble);
+    standard_streams streams;
 
     CLI::App app{"cfgi: look inside Kestrel control files (KES.CTL) and parameter records (KES.PRM).", "cfgi"};
     app.set_version_flag("--version", version_text);
@@ -32,9 +35,12 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        // Help and version are no errors; everything else is a wrong command line.
-        const int code = app.exit(error);
-        return code == 0 ? exit_clean : exit_trouble;
+        // Help and version are no errors; everything else is a wrong command
+        // line, whose message may quote an argument (a file name) and shows
+        // it escaped.
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return streams.finish(app.exit(error));
+        std::cerr << escaped_bytes(error.what()) << "\nRun with --help for more information.\n";
+        return streams.finish(exit_trouble);
     }
-    return status;
+    return streams.finish(status);
 }

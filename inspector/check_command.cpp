@@ -8,6 +8,7 @@
 
 #include "audit/control_audit.h"
 #include "inspector/argument_kinds.h"
+#include "inspector/display_text.h"
 #include "inspector/exit_status.h"
 #include "inspector/field_values.h"
 #include "inspector/output_style.h"
@@ -85,9 +86,17 @@ std::string message_of(const audit_finding& finding, const prm_record& record) {
             return "cfgc does not find " + word + " here";
         case finding_kind::first_line:
             return "cfgc never reads " + word + " on the first line; put a comment line first";
-        case finding_kind::past_end:
-            return "beyond the " + std::to_string(control_text::capacity) + " bytes cfgc reads (reading stops at line " +
-                   std::to_string(finding.other_line) + ", column " + std::to_string(finding.other_column) + ")";
+        case finding_kind::past_end: {
+            std::string text = "beyond the " + std::to_string(control_text::capacity) +
+                               " bytes cfgc reads (reading stops at line " + std::to_string(finding.other_line) +
+                               ", column " + std::to_string(finding.other_column) + ")";
+            if (finding.lines == 2)
+                text += "; so is the one line with a word after it (line " + std::to_string(finding.last_line) + ")";
+            else if (finding.lines > 2)
+                text += "; so are the " + std::to_string(finding.lines - 1) + " lines with a word after it, up to line " +
+                        std::to_string(finding.last_line);
+            return text;
+        }
         case finding_kind::lone_cr:
             return "not read: line " + std::to_string(finding.other_line) +
                    " ends in a CR without LF, and cfgc drops the line after such a CR";
@@ -126,6 +135,9 @@ std::string message_of(const audit_finding& finding, const prm_record& record) {
         case finding_kind::end_marker:
             return "No <EndKestrel> MACRO found: cfgc warns that this .CTL file is in error";
         case finding_kind::dir:
+            if (finding.unseen)
+                return finding.path + " cannot be looked at: " +
+                       std::string(dos_error_text_of(finding.dos_code) ? dos_error_text_of(finding.dos_code) : "");
             if (finding.dos_code == 0) return finding.path + " does not exist; cfgc creates it";
             return finding.path + " does not exist and cannot be created: " +
                    std::string(dos_error_text_of(finding.dos_code) ? dos_error_text_of(finding.dos_code) : "");
@@ -141,14 +153,13 @@ std::string read_message(const audit_read& read, const prm_record& record) {
 
 int run_check(const check_options& options) {
     std::string why;
-    auto file = read_host_file(options.file, why);
-    if (!file) {
+    std::optional<record_source> source = assemble_control_file(options.file, why, true);
+    if (!source) {
         std::cerr << "cfgi check: " << why << '\n';
         return exit_trouble;
     }
-    record_source source = assemble_control_file(options.file, std::move(*file));
-    const prm_record record = source.record();
-    const audit_report report = audit_control_file(*source.text, record, source.trace);
+    const prm_record record = source->record();
+    const audit_report report = audit_control_file(*source->text, record, source->trace);
 
     if (options.json) {
         nlohmann::json findings = nlohmann::json::array();
@@ -166,9 +177,12 @@ int run_check(const check_options& options) {
         return report.findings.empty() ? exit_clean : exit_findings;
     }
 
+    // The file's name and every message, which quote the file's own bytes,
+    // are shown escaped: nothing in them acts on a terminal or ends a line.
     const output_style style = output_style::for_standard_output();
+    const std::string shown_file = escaped_bytes(options.file);
     const auto place = [&](std::size_t line, std::size_t column) {
-        std::string text = options.file + ":";
+        std::string text = shown_file + ":";
         if (line != 0) text += std::to_string(line) + ":" + std::to_string(column) + ":";
         return style.paint(text, tint::bold);
     };
@@ -183,7 +197,8 @@ int run_check(const check_options& options) {
         if (!options.verbose) return;
         for (; next_read < report.read.size() && (line == 0 || report.read[next_read].line <= line); ++next_read) {
             const audit_read& read = report.read[next_read];
-            for (const std::string& piece : {place(read.line, read.column), note_label, read_message(read, record), read_label})
+            for (const std::string& piece :
+                 {place(read.line, read.column), note_label, escaped_bytes(read_message(read, record)), read_label})
                 (lines += piece) += ' ';
             lines.back() = '\n';
         }
@@ -191,7 +206,7 @@ int run_check(const check_options& options) {
     for (const audit_finding& finding : report.findings) {
         print_read_up_to(finding.line == 0 ? 0 : finding.line);
         for (const std::string& piece :
-             {place(finding.line, finding.column), warning_label, message_of(finding, record),
+             {place(finding.line, finding.column), warning_label, escaped_bytes(message_of(finding, record)),
               style.paint("[" + std::string(finding_kind_name(finding.kind)) + "]", tint::dim)})
             (lines += piece) += ' ';
         lines.back() = '\n';
@@ -200,7 +215,7 @@ int run_check(const check_options& options) {
     std::cout << lines;
 
     std::ostringstream summary;
-    summary << options.file << ": " << report.candidate_lines << (report.candidate_lines == 1 ? " line" : " lines")
+    summary << shown_file << ": " << report.candidate_lines << (report.candidate_lines == 1 ? " line" : " lines")
             << " looked at, ";
     if (report.findings.empty())
         summary << "every one read as written";
@@ -223,7 +238,9 @@ void add_check_command(CLI::App& app, int& status) {
     command->add_flag("--json", options->json, "print the findings as one JSON array");
     command->add_flag("--verbose,-v", options->verbose, "also list every line that is read, with its field and value");
     command->footer(
-        "Exit status: 0 when nothing is found, 1 when something is, 2 when the file cannot be read.\n"
+        "Exit status: 0 when nothing is found, 1 when something is, 2 when the file cannot be read or standard "
+        "output cannot be written.\n"
+        "Bytes of the file and its name are shown escaped (\\e, \\r, \\x9b, a backslash as \\\\), except in JSON.\n"
         "Nothing is written: the file is assembled in memory with cfgc's own code.");
     command->callback([options, &status] { status = run_check(*options); });
 }

@@ -98,11 +98,15 @@ int run_diff(const diff_options& options) {
     const prm_record record_a = a->record();
     const prm_record record_b = b->record();
     const std::vector<field_change> fields = changed_fields(record_a, record_b);
-    const std::vector<byte_change> bytes = options.all ? changed_bytes(record_a, record_b, fields) : std::vector<byte_change>{};
+    // The records are equal only when every byte is: bytes no field shows
+    // differently count as much as the fields.
+    const std::vector<byte_change> bytes = changed_bytes(record_a, record_b, fields);
+    std::size_t outside = 0;
+    for (const byte_change& change : bytes) outside += change.count;
     const bool equal = fields.empty() && bytes.empty();
 
     if (options.json) {
-        nlohmann::json out{{"a", options.a}, {"b", options.b}, {"equal", equal}};
+        nlohmann::json out{{"a", options.a}, {"b", options.b}, {"equal", equal}, {"bytes_outside_fields", outside}};
         nlohmann::json list = nlohmann::json::array();
         for (const field_change& change : fields)
             list.push_back({{"name", field_label(*change.field)},
@@ -129,9 +133,15 @@ int run_diff(const diff_options& options) {
         std::cout << style.paint(field_label(*change.field), tint::bold) << ": "
                   << style.paint(shown(change, change.a), tint::red) << " -> "
                   << style.paint(shown(change, change.b), tint::green) << '\n';
-    for (const byte_change& change : bytes)
-        std::cout << "bytes " << change.first << ".." << change.last << " (" << place_of(change) << "): " << change.count
-                  << (change.count == 1 ? " byte differs" : " bytes differ") << '\n';
+    if (options.all) {
+        for (const byte_change& change : bytes)
+            std::cout << "bytes " << change.first << ".." << change.last << " (" << place_of(change)
+                      << "): " << change.count << (change.count == 1 ? " byte differs" : " bytes differ") << '\n';
+    } else if (outside > 0) {
+        std::cout << outside << (outside == 1 ? " byte differs" : " bytes differ")
+                  << (fields.empty() ? " where no field reads differently" : " outside the fields shown")
+                  << " (--all lists them)\n";
+    }
     return equal ? exit_clean : exit_findings;
 }
 
@@ -152,7 +162,8 @@ void add_diff_command(CLI::App& app, int& status) {
                       "by byte range");
     command->add_flag("--json", options->json, "print the differences as one JSON object");
     command->footer(
-        "Exit status: 0 when the records are equal, 1 when they differ, 2 when a file cannot be read or is no "
-        "record.\nNothing is written.");
+        "Exit status: 0 when the records are equal byte for byte, 1 when they differ (also only in bytes that no "
+        "field shows differently: their count is said), 2 when a file cannot be read or is no record, or standard "
+        "output cannot be written.\nNothing is written.");
     command->callback([options, &status] { status = run_diff(*options); });
 }

@@ -246,6 +246,6 @@ void add_keywords_command(CLI::App& app, int& status) {
                       "print the keywords as a part of a manual page (roff), as kes.ctl(5) holds them")
         ->excludes(json)
         ->excludes(markdown);
-    command->footer("Exit status: 0.\nThe list is made from the record's tables; no file is read or written.");
+    command->footer("Exit status: 0; 2 when standard output cannot be written.\nThe list is made from the record's tables; no file is read or written.");
     command->callback([options, &status] { status = run_keywords(*options); });
 }

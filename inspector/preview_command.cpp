@@ -151,6 +151,6 @@ void add_preview_command(CLI::App& app, int& status) {
     command->footer(
         "Keys: arrows, PgUp and PgDn step through the pages, Home and End go to the first and the last, q or Esc "
         "ends.\nExit status: 0 when the preview has ended, 2 when the file cannot be read or is no record, or "
-        "standard output is not a terminal.\nNothing is written; the terminal is left as it was.");
+        "standard output is not a terminal or cannot be written.\nNothing is written; the terminal is left as it was.");
     command->callback([options, &status] { status = run_preview(*options); });
 }

@@ -1,11 +1,25 @@
 #include "inspector/record_source.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
 
 #include "assembler/memory_assembly.h"
-#include "platform/host_file_read.h"
+#include "inspector/display_text.h"
+#include "inspector/host_file.h"
 #include "record/prm_container.h"
+#include "support/dos.h"
+
+namespace {
+
+record_source control_source(const std::string& path) {
+    record_source source;
+    source.path = path;
+    source.block.assign(prm_assembler_block, 0);
+    source.text = std::make_unique<control_text>();
+    return source;
+}
+
+}  // namespace
 
 bool names_control_file(const std::string& path) {
     if (path.size() < 4) return false;
@@ -14,53 +28,69 @@ bool names_control_file(const std::string& path) {
     return extension == ".CTL";
 }
 
-std::optional<std::vector<char>> read_host_file(const std::string& path, std::string& why) {
-    host_file_contents contents = host_read_whole_file(path);
-    using outcome = host_file_contents::outcome;
-    switch (contents.result) {
-        case outcome::read: return std::move(contents.bytes);
-        case outcome::failed: why = path + ": " + std::strerror(contents.error); break;
-        case outcome::folder: why = path + ": is a folder, not a file"; break;
-        case outcome::not_regular: why = path + ": is not a regular file"; break;
-        case outcome::read_failed: why = path + ": cannot be read"; break;
-    }
-    return std::nullopt;
+std::string current_folder_unnamed() {
+    std::array<char, 70> current{};
+    if (dir_current(current.data()) != nullptr) return {};
+    const char* const text = last_dos_error.text;
+    return text != nullptr ? text : "Path Not Found";
 }
 
-record_source assemble_control_file(const std::string& path, std::vector<char> file) {
-    record_source source;
-    source.path = path;
-    source.block.assign(prm_assembler_block, 0);
-    source.text = std::make_unique<control_text>();
+std::optional<record_source> assemble_control_file(const std::string& path, std::string& why, bool count_past_bound) {
+    if (const std::string unnamed = current_folder_unnamed(); !unnamed.empty()) {
+        why = escaped_bytes(path) + ": cfgc could not assemble it here: the current folder has no DOS name (" + unnamed + ")";
+        return std::nullopt;
+    }
+    record_source source = control_source(path);
+    memory_assembly assembly(*source.text);
+    const auto taken = [&](std::span<const char> piece) {
+        assembly.take(piece);
+        return count_past_bound || !assembly.past_bound();
+    };
+    if (!read_host_file(path, taken, why)) return std::nullopt;
     prm_record record = source.record();
-    source.trace = assemble_in_memory(std::move(file), *source.text, record);
+    source.trace = assembly.finish(record);
     return source;
 }
 
-record_source assemble_defaults() { return assemble_control_file("(built-in values)", {}); }
+record_source assemble_defaults() {
+    record_source source = control_source("(built-in values)");
+    prm_record record = source.record();
+    source.trace = assemble_in_memory({}, *source.text, record);
+    return source;
+}
 
 std::optional<record_source> load_record_source(const std::string& path, std::string& why) {
-    auto bytes = read_host_file(path, why);
-    if (!bytes) return std::nullopt;
-    if (names_control_file(path)) return assemble_control_file(path, std::move(*bytes));
+    if (names_control_file(path)) return assemble_control_file(path, why);
 
-    // cfgd reads at most its block of 49152 bytes, and tests what it read.
-    const std::size_t kept = std::min<std::size_t>(bytes->size(), prm_loader_block);
+    // cfgd reads at most its block of 49152 bytes, and tests what it read
+    // and the file's length.
     record_source source;
     source.path = path;
     source.block.assign(prm_loader_block, 0);
-    std::copy_n(bytes->begin(), kept, source.block.begin());
-    switch (prm_accept(bytes->size(), std::span<const std::uint8_t>(source.block).first(kept))) {
+    std::size_t kept = 0;
+    const auto taken = [&](std::span<const char> piece) {
+        const std::size_t count = std::min(piece.size(), source.block.size() - kept);
+        std::copy_n(piece.begin(), count, source.block.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += count;
+        return kept < source.block.size();
+    };
+    const std::optional<std::uint64_t> size = read_host_file(path, taken, why);
+    if (!size) return std::nullopt;
+    const prm_accept_status status = prm_accept(*size, std::span<const std::uint8_t>(source.block).first(kept));
+    switch (status) {
         case prm_accept_status::accepted:
             return source;
         case prm_accept_status::size_error:
         case prm_accept_status::read_error:
-            why = path + ": " + std::to_string(bytes->size()) + " bytes, too short for a parameter record (" +
+            // A file cut short while it was read is as short as what was read of it.
+            why = escaped_bytes(path) + ": " + std::to_string(status == prm_accept_status::read_error ? kept : *size) +
+                  " bytes, too short for a parameter record (" +
                   std::to_string(prm_size) + " bytes)";
             return std::nullopt;
         case prm_accept_status::bad_signature:
             break;
     }
-    why = path + ": not a parameter record (no signature byte at offset " + std::to_string(prm_signature_offset) + ")";
+    why = escaped_bytes(path) + ": not a parameter record (no signature byte at offset " +
+          std::to_string(prm_signature_offset) + ")";
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 // The record a cfgi command looks at, from a host path: a KES.PRM as cfgd
 // accepts it, or a control file (a name ending in .CTL, in any case)
-// assembled in memory with cfgc's own code.
+// assembled in memory with cfgc's own code. Either is read as the programs
+// read it (inspector/host_file.h): at most what they take of it, and for a
+// control file the lines past that counted, never held.
 #pragma once
 
 #include <memory>
@@ -30,18 +32,27 @@ inline constexpr const char* record_file_help =
     "a parameter record, or a control file (name ending in .CTL) to assemble in memory as cfgc "
     "would (default KES.PRM in the current folder)";
 
-// The bytes of a host file, or a message saying why it cannot be read (a
-// folder, missing, not readable).
-std::optional<std::vector<char>> read_host_file(const std::string& path, std::string& why);
-
 // Loads the record. On refusal (unreadable, a folder, too short to be a
-// record, no signature byte) nothing is returned and `why` says why.
+// record, no signature byte) nothing is returned and `why` says why, the
+// path in it escaped for a terminal.
 std::optional<record_source> load_record_source(const std::string& path, std::string& why);
 
-// Assembles control-file bytes in memory as cfgc would (no file written, no
-// directory made), keeping what the assembly read and looked up.
-record_source assemble_control_file(const std::string& path, std::vector<char> file);
+// Why cfgc could not work in the current folder: empty when the folder has
+// a DOS name, else the DOS text of why not ("Path Not Found": it lies on no
+// mapped drive, or too deep for DOS). cfgc then assembles nothing, and the
+// directory fields of an assembly here would have no folder to start from.
+std::string current_folder_unnamed();
+
+// Reads the control file at a host path and assembles it in memory as cfgc
+// would (no file written, no directory made), keeping what the assembly read
+// and looked up. The file is read up to the bytes cfgc reads, or with
+// `count_past_bound` on to its size at open, the lines past them counted.
+// Nothing, and `why`, when the file cannot be read, or when cfgc could not
+// assemble it here (current_folder_unnamed).
+std::optional<record_source> assemble_control_file(const std::string& path, std::string& why,
+                                                   bool count_past_bound = false);
 
 // The record cfgc makes from an empty control file here: every built-in
-// value, the directories completed from the current directory.
+// value, the directories completed from the current directory (empty when
+// the current folder has no DOS name).
 record_source assemble_defaults();

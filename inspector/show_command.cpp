@@ -178,6 +178,11 @@ int run_show(const show_options& options) {
         std::cerr << "cfgi show: " << why << '\n';
         return exit_trouble;
     }
+    // The built-in directories are the current folder's; without a DOS name
+    // for it they stay empty, and the listing says why.
+    if (const std::string unnamed = current_folder_unnamed(); !unnamed.empty())
+        std::cerr << "cfgi show: the current folder has no DOS name (" << unnamed
+                  << "): the built-in directories are taken as empty\n";
     record_source defaults = assemble_defaults();
     const prm_record record = source->record();
     const prm_record builtin = defaults.record();
@@ -200,8 +205,10 @@ void add_show_command(CLI::App& app, int& status) {
     command->add_flag("--all", options->all, "also list the areas of the record that no keyword names, in hex");
     command->add_flag("--json", options->json, "print the listing as one JSON object");
     command->footer(
-        "Exit status: 0 when the record is listed, 2 when the file cannot be read or is no record.\n"
+        "Exit status: 0 when the record is listed, 2 when the file cannot be read or is no record, or standard "
+        "output cannot be written.\n"
         "Nothing is written. The built-in defaults are what cfgc makes of an empty control file in the current "
-        "folder. Control characters are shown as ^X, DOS code page characters as UTF-8.");
+        "folder. Control characters are shown as escapes (\\e, \\r, \\x01, a backslash as \\\\), DOS code page "
+        "characters as UTF-8.");
     command->callback([options, &status] { status = run_show(*options); });
 }

@@ -2,6 +2,8 @@
 // directory, current directory and drive, select drive. The DOS current drive
 // and directories are state of the layer; the process's own working
 // directory is never changed.
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/dos_failure.h"
@@ -29,6 +31,29 @@ dos_status dos_make_dir(const char* path) {
     if (!dos_name_allowed(target.value.name)) return dos_fail(dos_code::path_not_found);
     if (target.value.exists) return dos_fail(dos_code::access_denied);
     return host_attempt(host_op::other, [&] { return host_mkdir(target.value.host.c_str(), 0777) == 0; });
+}
+
+dos_status dos_make_dir_check(const char* path, std::vector<std::string>& made) {
+    auto target = resolve_dos_path(path, &made);
+    if (target.error) return target.error;
+    if (!dos_name_allowed(target.value.name)) return dos_fail(dos_code::path_not_found);
+    if (target.value.exists) return dos_fail(dos_code::access_denied);
+    // The folder must let a directory be made in it: one that would be made
+    // is the maker's; another is asked, without a critical error.
+    const std::string& host = target.value.host;
+    const std::string folder = host.substr(0, std::max<std::size_t>(host.find_last_of('/'), 1));
+    if (std::find(made.begin(), made.end(), folder) == made.end() && host_access(folder.c_str(), W_OK | X_OK) != 0)
+        return dos_fail(dos_error_from_errno(errno, host_op::other).code);
+    made.push_back(host);
+    return dos_code::success;
+}
+
+dos_status dos_change_dir_check(const char* path, const std::vector<std::string>& made) {
+    auto target = resolve_dos_path(path, &made);
+    if (target.error) return target.error;
+    if (!target.value.exists || !S_ISDIR(target.value.info.st_mode) || target.value.below_root.size() > dos_directory_limit)
+        return dos_fail(dos_code::path_not_found);
+    return dos_code::success;
 }
 
 dos_status dos_change_dir(const char* path) {

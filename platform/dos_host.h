@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 template <typename T>
 struct dos_result {
@@ -89,6 +90,15 @@ void dos_abandon(std::uint16_t handle);
 // 5 when the name exists, 3 for a name DOS does not allow (as dos_create).
 dos_status dos_make_dir(const char* path);
 dos_status dos_change_dir(const char* path);  // the drive's current directory; not the current drive
+// What dos_make_dir would give, found without making anything: 0 when the
+// directory would be made. `made` lists, by host path, the directories the
+// checks before found would be made (a walk that makes a path level by
+// level): they count as made, empty, and a directory may be made in them.
+// The host path of a directory that would be made is added to it.
+dos_status dos_make_dir_check(const char* path, std::vector<std::string>& made);
+// What dos_change_dir would give (0: it would enter the path), `made` taken
+// as made; it changes nothing.
+dos_status dos_change_dir_check(const char* path, const std::vector<std::string>& made);
 // The current directory of `drive` (0 = default, 1 = A), without drive and
 // leading backslash, in upper case, NUL-terminated; empty at the root.
 // Code 3 when it cannot be expressed in DOS (below no drive, over 64 chars).

@@ -1,5 +1,6 @@
 #include "platform/dos_paths.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstring>
@@ -148,7 +149,10 @@ dos_result<std::string> find_host_name(const std::string& folder, std::string_vi
     return {best, dos_code::success};
 }
 
-dos_result<resolved_path> resolve_dos_path(const char* path) {
+dos_result<resolved_path> resolve_dos_path(const char* path, const std::vector<std::string>* taken_as_made) {
+    const auto made = [taken_as_made](const std::string& host) {
+        return taken_as_made != nullptr && std::find(taken_as_made->begin(), taken_as_made->end(), host) != taken_as_made->end();
+    };
     dos_result<resolved_path> result{};
     auto fail = [&result](std::uint8_t code) {
         result.error = dos_fail(code);
@@ -201,16 +205,22 @@ dos_result<resolved_path> resolve_dos_path(const char* path) {
     target.name = last_written;
     target.drive = drive;
     target.host = state.root;
+    bool in_made = false;  // the last name is a directory taken as made
     for (std::size_t i = 0; i < names.size(); ++i) {
         bool last = i + 1 == names.size();
         std::string host_name(names[i].name);
         if (!names[i].found) {
-            auto found = find_host_name(target.host, names[i].name);
-            if (found.error) return fail(found.error);
-            const std::string& match = found.value;
+            // A directory taken as made holds only others taken as made.
+            std::string match;
+            if (!in_made) {
+                auto found = find_host_name(target.host, names[i].name);
+                if (found.error) return fail(found.error);
+                match = found.value;
+            }
             if (match.empty()) {
-                if (!last) return fail(dos_code::path_not_found);
                 host_name = dos_upper(names[i].name);
+                in_made = made(host_join(target.host, host_name));
+                if (!last && !in_made) return fail(dos_code::path_not_found);
             } else {
                 host_name = match;
             }
@@ -218,7 +228,7 @@ dos_result<resolved_path> resolve_dos_path(const char* path) {
         target.host = host_join(target.host, host_name);
         if (!target.below_root.empty()) target.below_root += '/';
         target.below_root += host_name;
-        if (!last) {
+        if (!last && !in_made) {
             struct stat info;
             if (host_stat(target.host.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
                 int error = errno;
@@ -226,6 +236,12 @@ dos_result<resolved_path> resolve_dos_path(const char* path) {
                 return fail(dos_error_from_errno(error, host_op::other).code);
             }
         }
+    }
+    if (in_made) {
+        target.exists = true;
+        target.info = {};
+        target.info.st_mode = S_IFDIR | 0777;
+        return result;
     }
     errno = 0;
     if (host_stat(target.host.c_str(), &target.info) == 0) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dos_host.h"
 
@@ -23,7 +24,12 @@ struct resolved_path {
 // that name in upper case (the name a new file gets). Code 3 for an empty
 // path, a drive that is not mapped, a path that would leave its drive, or a
 // directory on the way that does not exist or is a file.
-dos_result<resolved_path> resolve_dos_path(const char* path);
+//
+// `taken_as_made`, when given, lists host paths of directories to take as
+// made though they are not (what a walk that makes a path level by level
+// would have made before): they exist, empty but for the others listed.
+dos_result<resolved_path> resolve_dos_path(const char* path,
+                                           const std::vector<std::string>* taken_as_made = nullptr);
 
 // The entry of host directory `folder` that stands for `name`: an exact match
 // wins, otherwise the first match without regard to ASCII case in byte

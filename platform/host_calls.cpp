@@ -20,7 +20,7 @@ constexpr std::array<const char*, host_service_count> service_names = {
     "open",  "close",  "read",   "write",  "lseek",   "stat",    "fstat",    "mkdir",
     "rename", "unlink", "fsync", "fchmod", "opendir", "readdir", "closedir",
     "realpath", "getcwd", "isatty", "tcgetattr", "tcsetattr", "poll", "ioctl",
-    "fcntl", "kill", "readlink", "fchown", "flock",
+    "fcntl", "kill", "readlink", "fchown", "flock", "access",
 };
 
 const host_call_table host_defaults = {
@@ -51,6 +51,7 @@ const host_call_table host_defaults = {
     ::readlink,
     ::fchown,
     ::flock,
+    [](const char* path, int mode) { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); },
 };
 
 // True when a failed call must fail with `error` because a fault rule says so.
@@ -251,4 +252,9 @@ int host_fchown(int fd, uid_t owner, gid_t group, const char* file) {
 int host_flock(int fd, int operation, const char* file) {
     if (injected(host_service::flock, file)) return -1;
     return retry_interrupted([&] { return host_calls.flock(fd, operation); });
+}
+
+int host_access(const char* path, int mode) {
+    if (injected(host_service::access, path)) return -1;
+    return retry_interrupted([&] { return host_calls.access(path, mode); });
 }

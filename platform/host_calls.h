@@ -27,9 +27,9 @@ enum class host_service : unsigned char {
     open, close, read, write, lseek, stat, fstat, mkdir, rename, unlink,
     fsync, fchmod, opendir, readdir, closedir,
     realpath, getcwd, isatty, tcgetattr, tcsetattr, poll, ioctl, fcntl, kill,
-    readlink, fchown, flock,
+    readlink, fchown, flock, access,
 };
-inline constexpr std::size_t host_service_count = 27;
+inline constexpr std::size_t host_service_count = 28;
 
 // Name of a service ("open", "write", ...); nullptr for an invalid value.
 const char* host_service_name(host_service service);
@@ -64,6 +64,7 @@ struct host_call_table {
     ssize_t (*readlink)(const char* path, char* buffer, std::size_t size);
     int (*fchown)(int fd, uid_t owner, gid_t group);
     int (*flock)(int fd, int operation);
+    int (*access)(const char* path, int mode);  // with the effective user's rights
 };
 
 // The entries in use. Tests may replace any entry; host_calls_restore puts
@@ -112,6 +113,9 @@ int host_fchown(int fd, uid_t owner, gid_t group, const char* file);
 // A lock that must be waited for is waited for, signals or not; matched on
 // `file`, the folder locked.
 int host_flock(int fd, int operation, const char* file);
+// Whether the process may use `path` as `mode` (R_OK, W_OK, X_OK) asks, by
+// its effective user and group: a look that changes nothing.
+int host_access(const char* path, int mode);
 
 // The names fault rules use for the descriptors that stand for devices.
 inline constexpr const char* host_input_name = "CON";          // standard input

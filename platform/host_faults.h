@@ -17,7 +17,7 @@
 //   service  a name of host_calls.h: open close read write lseek stat fstat
 //            mkdir rename unlink fsync fchmod opendir readdir closedir
 //            realpath getcwd isatty tcgetattr tcsetattr poll ioctl fcntl
-//            kill readlink fchown flock
+//            kill readlink fchown flock access
 //   #N       the Nth matching call fails (counted from 1; default 1)
 //   +        ... and every matching call after it
 //   FILE     only calls about this file count (e.g. KES.PRM); standard

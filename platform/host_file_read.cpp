@@ -4,59 +4,56 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "platform/host_calls.h"
 #include "platform/scope_guard.h"
 
-host_file_contents host_read_whole_file(const std::string& path) {
-    using outcome = host_file_contents::outcome;
-    host_file_contents contents;
-    // Looked at before it is opened: opening a pipe would wait for a writer.
-    struct stat info {};
-    if (host_stat(path.c_str(), &info) != 0) {
-        contents.error = errno;
-        return contents;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        contents.result = outcome::folder;
-        return contents;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        contents.result = outcome::not_regular;
-        return contents;
-    }
-    const int fd = host_open(path.c_str(), O_RDONLY | O_NOCTTY, 0, path.c_str());
+namespace {
+
+constexpr std::size_t piece_size = 1 << 16;
+
+}  // namespace
+
+host_file_reading host_read_file(const std::string& path, const std::function<bool(std::span<const char>)>& take) {
+    using outcome = host_file_reading::outcome;
+    host_file_reading reading;
+    const char* const name = path.c_str();
+    // Without waiting: a FIFO opens at once, and is then refused.
+    const int fd = host_open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY, 0, name);
     if (fd < 0) {
-        contents.error = errno;
-        return contents;
+        reading.error = errno;
+        return reading;
     }
-    const scope_guard closed([fd, &path] { host_close(fd, path.c_str()); });
-    // What was opened may not be what was looked at.
-    if (host_fstat(fd, &info, path.c_str()) != 0) {
-        contents.error = errno;
-        return contents;
+    const scope_guard closed([fd, name] { host_close(fd, name); });
+    struct stat info {};
+    if (host_fstat(fd, &info, name) != 0) {
+        reading.error = errno;
+        return reading;
     }
     if (!S_ISREG(info.st_mode)) {
-        contents.result = S_ISDIR(info.st_mode) ? outcome::folder : outcome::not_regular;
-        return contents;
+        reading.result = S_ISDIR(info.st_mode) ? outcome::folder : outcome::not_regular;
+        return reading;
     }
-    contents.bytes.reserve(static_cast<std::size_t>(info.st_size));
-    std::array<char, 16384> piece;
-    for (;;) {
-        const ssize_t count = host_read(fd, piece.data(), piece.size(), path.c_str());
+
+    reading.size = static_cast<std::uint64_t>(info.st_size);
+    std::vector<char> piece(piece_size);
+    for (std::uint64_t read = 0; read < reading.size;) {
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(piece.size(), reading.size - read));
+        const ssize_t count = host_read(fd, piece.data(), wanted, name);
         if (count < 0) {
-            contents.result = outcome::read_failed;
-            contents.error = errno;
-            contents.bytes.clear();
-            return contents;
+            reading.result = outcome::read_failed;
+            reading.error = errno;
+            return reading;
         }
-        if (count == 0) break;
-        contents.bytes.insert(contents.bytes.end(), piece.data(), piece.data() + count);
+        if (count == 0) break;  // the file is shorter now than it was
+        read += static_cast<std::uint64_t>(count);
+        if (!take(std::span<const char>(piece.data(), static_cast<std::size_t>(count)))) break;
     }
-    contents.result = outcome::read;
-    return contents;
+    reading.result = outcome::read;
+    return reading;
 }
 
 bool host_output_is_terminal() { return host_isatty(STDOUT_FILENO, nullptr) == 1; }

@@ -209,6 +209,12 @@ const char* dir_make(const char* path) {
     return path;
 }
 
+std::uint8_t dir_make_check(const char* path, directory_plan& plan) { return dos_make_dir_check(path, plan.made); }
+
+std::uint8_t dir_change_check(const char* path, const directory_plan& plan) {
+    return dos_change_dir_check(path, plan.made);
+}
+
 int drive_select(std::uint8_t drive) {
     if (dos_select_drive(drive).error) {
         dos_error_record();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 using dos_handle = std::uint16_t;  // 0 is never an open file
 using mem_block = std::uint16_t;   // 0 is never a block
@@ -79,4 +80,18 @@ const char* dir_change(const char* path);
 // or nullptr when the change fails.
 const char* dir_restore(const char* remembered);
 const char* dir_make(const char* path);  // returns the path in every case
+
+// For the companion's look at directories on this host, which makes none:
+// the directories a walk that makes a path level by level would have made.
+struct directory_plan {
+    std::vector<std::string> made;  // as the layer names them
+};
+// The code dir_make would record for `path` (0 when the directory would be
+// made, which the plan then holds), by the same resolution and the same
+// rights; nothing is made and no critical error is raised.
+std::uint8_t dir_make_check(const char* path, directory_plan& plan);
+// The code dir_change would record for `path` (0 when it would enter it,
+// 3 when it is missing), the plan's directories taken as made; the current
+// directory stays as it is.
+std::uint8_t dir_change_check(const char* path, const directory_plan& plan);
 int drive_select(std::uint8_t drive);    // 0 = A; 1 on success, 0 on failure

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assembler/control_loader.h"
+#include "assembler/lines_past_bound.h"
 #include "control_text_fixture.h"
 
 namespace {
@@ -217,6 +218,53 @@ TEST(ControlFileLoading, SameBytesAndPlacesAsThePlainRulesOnRandomFiles) {
             if (noting) {
                 ASSERT_EQ(std::vector<std::uint32_t>(origin.begin(), origin.begin() + text.length()), expected.origin) << round;
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The lines past the bound, counted in pieces: LF, CR LF and a CR alone end
+// a line, a line whose first byte that is no blank or tab is no ';' has a
+// word, and a line begun before the bound whose word lies past it counts.
+// Each file is given whole, a byte at a time, and cut after every CR.
+TEST(LinesPastBound, CountedAlikeWhateverThePieces) {
+    const struct {
+        const char* what;
+        std::string held;  // the bytes up to the bound
+        std::string rest;
+        std::size_t keyword_lines, first_line, first_column, last_line, bound_line, bound_column;
+    } cases[] = {
+        {"nothing past", "; a\r\nPort 2\r\n", "", 0, 0, 0, 0, 3, 1},
+        {"CR LF lines, comments and blank lines", "; a\r\nPo", "rt 2\r\n; c\r\n\r\n  \t\r\n  Baud 300\r\nX",
+         2, 6, 3, 7, 2, 3},
+        {"LF and lone CR line ends", "; a\n", "A\rB\n\nC", 3, 2, 1, 5, 2, 1},
+        {"a CR LF cut by the bound", "; a\r", "\nA\r\n", 1, 2, 1, 2, 2, 1},
+        {"blanks before the bound, the word after it", "; a\r\n   ", "  Word\r\n", 1, 2, 6, 2, 2, 4},
+        {"a comment begun before the bound", "; a\r\n  ;", "Word\r\nNext", 1, 3, 1, 3, 2, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::vector<std::string>> splits{{c.rest}, {}, {}};
+        for (const char byte : c.rest) splits[1].emplace_back(1, byte);
+        for (std::size_t start = 0; start < c.rest.size();) {
+            const std::size_t cr = c.rest.find('\r', start);
+            const std::size_t end = cr == std::string::npos ? c.rest.size() : cr + 1;
+            splits[2].push_back(c.rest.substr(start, end - start));
+            start = end;
+        }
+        for (const auto& pieces : splits) {
+            lines_past_bound past;
+            past.begin(c.held);
+            for (const std::string& piece : pieces) past.take(piece);
+            EXPECT_EQ(past.keyword_lines, c.keyword_lines);
+            EXPECT_EQ(past.first_line, c.first_line);
+            EXPECT_EQ(past.first_column, c.first_column);
+            EXPECT_EQ(past.last_line, c.last_line);
+            EXPECT_EQ(past.bound_line, c.bound_line);
+            EXPECT_EQ(past.bound_column, c.bound_column);
         }
     }
 }

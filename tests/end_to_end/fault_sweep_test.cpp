@@ -12,7 +12,11 @@
 // also made short, one at a time: the run must then give the result of a
 // run without a fault. Every rule must have found a call to act on; the last
 // round of each sweep goes past the last call, proved by the run's own
-// counts of host calls.
+// counts of host calls. cfgi's check, show and diff are swept the same way:
+// each round gives the golden listing, or says what failed and ends with
+// exit status 2 (having written part of the listing at most), or, for a
+// directory it could not look at, says so in that directory's finding; it
+// never writes a file.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -60,14 +64,23 @@ enum class sweep_run : unsigned char {
     cfgc,              // cfgc KES, C:\KES holding KES.CTL and old KES.PRM and KES_DEF.KBD
     cfgd,              // echo y | cfgd, C:\KES holding a KES.PRM that cfgc made and an old KES.CTL
     cfgd_on_terminal,  // cfgd on a terminal answered y, and f at DOS's critical-error prompt (below)
+    cfgi_check,        // cfgi check KES.CTL, C:\KES holding the control text
+    cfgi_show,         // cfgi show, C:\KES holding the record of an empty control file
+    cfgi_diff,         // cfgi diff KES.PRM B.PRM, the same record and one that differs from it
 };
 const char* name_of(sweep_run run) {
     switch (run) {
         case sweep_run::cfgc: return "cfgc";
         case sweep_run::cfgd: return "cfgd";
         case sweep_run::cfgd_on_terminal: return "cfgd_on_terminal";
+        case sweep_run::cfgi_check: return "cfgi_check";
+        case sweep_run::cfgi_show: return "cfgi_show";
+        case sweep_run::cfgi_diff: return "cfgi_diff";
     }
     return "?";
+}
+bool is_cfgi(sweep_run run) {
+    return run == sweep_run::cfgi_check || run == sweep_run::cfgi_show || run == sweep_run::cfgi_diff;
 }
 
 // On the terminal, the second write of KES.CTL (it goes out 4096 bytes at a
@@ -136,6 +149,40 @@ const std::string& complete_control_file() {
     return text;
 }
 
+// What cfgi's runs are given and what they must print, from the golden
+// files and the texts of cfgi's messages: check finds the two missing
+// directories of the control text (names shown escaped); show lists the
+// record of an empty control file; diff finds the baud code changed, and a
+// byte of the reserved area that no field shows.
+const std::string& changed_record() {
+    static const std::string record = [] {
+        std::string changed = defaults_record();
+        changed[4824] = 6;           // Baud: 2400 -> 19200
+        changed[42184 + 5] = '\x01';  // reserved
+        return changed;
+    }();
+    return record;
+}
+struct cfgi_answer {
+    int exit_code;
+    std::string out;
+};
+cfgi_answer golden_answer(sweep_run run) {
+    switch (run) {
+        case sweep_run::cfgi_check:
+            return {1,
+                    "KES.CTL:3:1: warning: C:\\\\KES\\\\DOWN does not exist; cfgc creates it [dir]\n"
+                    "KES.CTL:4:1: warning: IN\\\\NEW does not exist; cfgc creates it [dir]\n"
+                    "KES.CTL: 4 lines looked at, 2 findings, 0 not read as written\n"};
+        case sweep_run::cfgi_show:
+            return {0, kes_test::read_file(kes_test::source_dir() + "/tests/golden/show_defaults.txt")};
+        case sweep_run::cfgi_diff:
+            return {1, "Baud: 2400 -> 19200\n1 byte differs outside the fields shown (--all lists them)\n"};
+        default:
+            return {};
+    }
+}
+
 // What one run left: its console, its files, the terminal, and the counts
 // of host calls the layer wrote at its exit.
 struct sweep_round {
@@ -165,7 +212,7 @@ sweep_round run_round(sweep_run run, const std::string& rule) {
     const std::string dir = drive / "KES";
     kes_test::make_dirs(dir);
     const std::string left = left_by_a_killed_run(run);
-    kes_test::write_file(dir + "/" + left, "half");
+    if (!is_cfgi(run)) kes_test::write_file(dir + "/" + left, "half");
     const std::string counts = drive / "counts";
     std::vector<std::pair<std::string, std::string>> env{{"KES_DRIVE_C", drive.path}, {"KES_FAULT_COUNT", counts}};
     std::string faults = run == sweep_run::cfgd_on_terminal ? terminal_base_fault : "";
@@ -174,7 +221,28 @@ sweep_round run_round(sweep_run run, const std::string& rule) {
 
     sweep_round round;
     std::vector<std::string> outputs;
-    if (run == sweep_run::cfgc) {
+    if (is_cfgi(run)) {
+        std::vector<std::string> args;
+        if (run == sweep_run::cfgi_check) {
+            kes_test::write_file(dir + "/KES.CTL", control_text);
+            args = {"check", "KES.CTL"};
+            outputs = {"KES.CTL"};
+        } else {
+            kes_test::write_file(dir + "/KES.PRM", defaults_record());
+            args = {"show"};
+            outputs = {"KES.PRM"};
+            if (run == sweep_run::cfgi_diff) {
+                kes_test::write_file(dir + "/B.PRM", changed_record());
+                args = {"diff", "KES.PRM", "B.PRM"};
+                outputs.push_back("B.PRM");
+            }
+        }
+        const auto result = run_program(kes_test::cfgi_path(), args, dir, env, "", time_limit);
+        round.exit_code = result.exit_code;
+        round.timed_out = result.timed_out;
+        round.out = result.out;
+        round.err = result.err;
+    } else if (run == sweep_run::cfgc) {
         kes_test::write_file(dir + "/KES.CTL", control_text);
         kes_test::write_file(dir + "/KES.PRM", old_record);
         kes_test::write_file(dir + "/KES_DEF.KBD", old_key_table);
@@ -206,7 +274,8 @@ sweep_round run_round(sweep_run run, const std::string& rule) {
         outputs = {"KES.CTL"};
     }
     for (const std::string& name : outputs) round.outputs[name] = kes_test::read_file(dir + "/" + name);
-    const std::set<std::string> known = {"KES.CTL", "KES.PRM", "KES_DEF.KBD", "DOWN", "IN"};
+    const std::set<std::string> known = is_cfgi(run) ? std::set<std::string>(outputs.begin(), outputs.end())
+                                                     : std::set<std::string>{"KES.CTL", "KES.PRM", "KES_DEF.KBD", "DOWN", "IN"};
     for (const auto& name : kes_test::listing(dir)) {
         if (name == left)
             round.killed_runs_file_left = true;
@@ -498,18 +567,190 @@ const std::array sweep_cases = {
 INSTANTIATE_TEST_SUITE_P(host_calls, fault_sweep, ::testing::ValuesIn(sweep_cases),
                          [](const auto& param_info) { return case_name(param_info.param); });
 
-bool swept(sweep_run run, const std::string& service) {
-    for (const sweep_case& c : sweep_cases) {
-        if (c.run == run && c.file == nullptr && service == c.service) return true;
+// cfgi's runs. A round gives the golden answer; or it tells what failed on
+// standard error (cfgi's message holds the text of the injected errno) and
+// ends with exit status 2, having written a part of the golden listing at
+// most; or, in check, a directory it could not look at is said to be one
+// that cannot be looked at or one cfgc cannot make, with the DOS text the
+// layer gives the failure (cfgc would meet it too). No round writes a file.
+class fault_sweep_cfgi : public ::testing::TestWithParam<sweep_case> {};
+
+std::vector<std::string> text_lines(const std::string& text) { return lines_of(text, "\n"); }
+
+// Whether `out` is `golden` but for directory findings that say a directory
+// cannot be looked at or made for `text` (in place of the golden listing's
+// directory findings, or beside them) and the counts of the summary.
+bool golden_but_for_directories(const std::string& out, const std::string& golden, std::string_view text) {
+    const std::string not_made = "cannot be created: " + std::string(text) + " [dir]";
+    const std::string unseen = "cannot be looked at: " + std::string(text) + " [dir]";
+    std::vector<std::string> kept_out, kept_golden;
+    std::size_t failures = 0;
+    for (const std::string& line : text_lines(out)) {
+        if (line.ends_with(not_made) || line.ends_with(unseen))
+            ++failures;
+        else if (!line.ends_with("[dir]"))
+            kept_out.push_back(line);
     }
-    return false;
+    for (const std::string& line : text_lines(golden))
+        if (!line.ends_with("[dir]")) kept_golden.push_back(line);
+    // The summary, the next to last "line" (the last is what follows the last line end).
+    if (kept_out.size() != kept_golden.size() || kept_out.size() < 2) return false;
+    const std::size_t summary = kept_out.size() - 2;
+    if (!kept_out[summary].starts_with("KES.CTL: 4 lines looked at, ")) return false;
+    kept_out[summary] = kept_golden[summary];
+    return failures > 0 && kept_out == kept_golden;
+}
+
+// Whether show's listing `out` is `golden` but for the lines of the
+// directory fields (their built-in values) and the count of the summary.
+bool golden_but_for_directory_fields(const std::string& out, const std::string& golden) {
+    static constexpr std::array<std::string_view, 8> keywords = {"FonDir", "Captures", "Scripts", "TermKey",
+                                                                 "DnldDir", "Nodelist", "MailIn", "MailOut"};
+    const std::vector<std::string> lines = text_lines(out), golden_lines = text_lines(golden);
+    if (lines.size() != golden_lines.size()) return false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == golden_lines[i]) continue;
+        const bool directory = std::any_of(keywords.begin(), keywords.end(), [&](std::string_view keyword) {
+            return golden_lines[i] == "    " + std::string(keyword) + std::string(25 - keyword.size(), ' ') + "C:\\\\KES";
+        });
+        if (!directory && !lines[i].ends_with(" fields differ from the built-in defaults (marked *).")) return false;
+    }
+    return true;
+}
+
+TEST_P(fault_sweep_cfgi, EveryFailureIsToldOrCostsNothing) {
+    const sweep_case param = GetParam();
+    const bool shortened = std::string_view(param.error) == "short";
+    const cfgi_answer golden = golden_answer(param.run);
+    const sweep_round clean = run_round(param.run, "");
+    ASSERT_FALSE(clean.timed_out);
+    ASSERT_EQ(clean.exit_code, golden.exit_code) << clean.err;
+    ASSERT_EQ(clean.out, golden.out);
+    ASSERT_EQ(clean.err, "");
+    ASSERT_TRUE(clean.left_behind.empty()) << clean.left_behind.front();
+    ASSERT_TRUE(clean.counts.contains(param.service)) << "no count for " << param.service;
+    const unsigned calls = clean.counts.at(param.service);
+    const std::map<std::string, std::string> inputs = clean.outputs;  // the files cfgi reads, as written
+
+    bool reported = false;
+    unsigned failing_rounds = 0;
+    for (unsigned nth = 1;; ++nth) {
+        const std::string rule = std::string(param.service) + "#" + std::to_string(nth) +
+                                 (param.file ? std::string(":") + param.file : "") + ":" + param.error;
+        SCOPED_TRACE(rule);
+        const sweep_round round = run_round(param.run, rule);
+        ASSERT_FALSE(round.timed_out) << "the run did not end";
+        EXPECT_EQ(round.outputs, inputs) << "cfgi changed a file it read";
+        EXPECT_TRUE(round.left_behind.empty()) << "left behind: " << round.left_behind.front();
+        const bool injected = round.counts.contains("rule1") && round.counts.at("rule1") == 1;
+        if (!injected) {
+            EXPECT_EQ(round.exit_code, golden.exit_code);
+            EXPECT_EQ(round.out, golden.out);
+            EXPECT_EQ(round.err, "");
+            if (nth > calls) break;
+            continue;
+        }
+        ++failing_rounds;
+        const bool same = round.exit_code == golden.exit_code && round.out == golden.out && round.err.empty();
+        if (shortened) {
+            EXPECT_TRUE(same) << "a short transfer changed the run:\n" << round.out << round.err;
+            continue;
+        }
+        const std::vector<std::string> told = text_lines(round.err);
+        const bool told_trouble = round.exit_code == 2 && told.size() == 2 && told[0].starts_with("cfgi") &&
+                                  told[1].empty() && golden.out.starts_with(round.out);
+        const bool told_in_findings = param.run == sweep_run::cfgi_check && param.report != nullptr &&
+                                      round.exit_code == golden.exit_code && round.err.empty() &&
+                                      golden_but_for_directories(round.out, golden.out, param.report);
+        // Without a DOS name for the current folder, show says so and takes
+        // the built-in directories as empty.
+        const bool told_beside = param.run == sweep_run::cfgi_show && param.report != nullptr &&
+                                 round.exit_code == golden.exit_code && told.size() == 2 &&
+                                 told[0].starts_with("cfgi show: ") && told[0].find(param.report) != std::string::npos &&
+                                 golden_but_for_directory_fields(round.out, golden.out);
+        EXPECT_TRUE(same || told_trouble || told_in_findings || told_beside)
+            << "exit " << round.exit_code << ", standard output:\n" << round.out << "standard error:\n" << round.err;
+        if (told_trouble && param.report != nullptr) {
+            EXPECT_NE(told[0].find(param.report), std::string::npos) << "told otherwise: " << told[0];
+        }
+        reported = reported || told_in_findings || told_beside ||
+                   (told_trouble && param.report != nullptr && told[0].find(param.report) != std::string::npos);
+        ASSERT_LT(nth, calls + listing_order_slack) << "the rule still finds calls to fail";
+    }
+    EXPECT_GT(failing_rounds, 0u) << "the rule never found a call to act on";
+    EXPECT_GE(failing_rounds + listing_order_slack, calls) << "rounds whose rule found no call before the last";
+    if (param.report) {
+        EXPECT_TRUE(reported) << "no round reported " << param.report;
+    }
+}
+
+// Every service a cfgi run calls, with an error it may meet and the text it
+// is told with: cfgi's messages give the host's text of the error (a file
+// that cannot be opened, read or looked at, standard output that cannot be
+// written); check's directory findings give the DOS text of a failure met
+// while looking at a directory, and a current folder without a DOS name is
+// said as DOS says it (check cannot assemble as cfgc would, show takes the
+// built-in directories as empty). Failures that cost nothing are not told:
+// closing a file that was read, a folder that cannot be resolved (it is kept
+// as named), the terminal that is not there (no colour, as on a pipe).
+const std::array cfgi_sweep_cases = {
+    sweep_case{sweep_run::cfgi_check, "open", nullptr, "EIO", "Input/output error"},
+    sweep_case{sweep_run::cfgi_check, "read", nullptr, "EIO", "Input/output error"},
+    sweep_case{sweep_run::cfgi_check, "write", nullptr, "EIO", "Input/output error"},
+    sweep_case{sweep_run::cfgi_check, "write", nullptr, "ENOSPC", "No space left on device"},
+    sweep_case{sweep_run::cfgi_check, "close", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgi_check, "stat", nullptr, "EACCES", "Access Denied"},
+    sweep_case{sweep_run::cfgi_check, "fstat", nullptr, "EIO", "Input/output error"},
+    sweep_case{sweep_run::cfgi_check, "opendir", nullptr, "EACCES", "Access Denied"},
+    sweep_case{sweep_run::cfgi_check, "readdir", nullptr, "EIO", "Read error"},
+    sweep_case{sweep_run::cfgi_check, "closedir", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgi_check, "realpath", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgi_check, "getcwd", nullptr, "ENOENT", "Path Not Found"},
+    sweep_case{sweep_run::cfgi_check, "access", nullptr, "EACCES", "Access Denied"},
+    sweep_case{sweep_run::cfgi_check, "read", nullptr, "short", nullptr},
+    sweep_case{sweep_run::cfgi_check, "write", nullptr, "short", nullptr},
+    sweep_case{sweep_run::cfgi_check, "isatty", nullptr, "EIO", nullptr},
+
+    sweep_case{sweep_run::cfgi_show, "open", nullptr, "EIO", "Input/output error"},
+    sweep_case{sweep_run::cfgi_show, "read", nullptr, "EIO", "Input/output error"},
+    sweep_case{sweep_run::cfgi_show, "write", nullptr, "EIO", "Input/output error"},
+    sweep_case{sweep_run::cfgi_show, "close", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgi_show, "stat", nullptr, "EACCES", nullptr},
+    sweep_case{sweep_run::cfgi_show, "fstat", nullptr, "EIO", "Input/output error"},
+    sweep_case{sweep_run::cfgi_show, "realpath", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgi_show, "getcwd", nullptr, "ENOENT", "Path Not Found"},
+    sweep_case{sweep_run::cfgi_show, "read", nullptr, "short", nullptr},
+    sweep_case{sweep_run::cfgi_show, "write", nullptr, "short", nullptr},
+    sweep_case{sweep_run::cfgi_show, "isatty", nullptr, "EIO", nullptr},
+
+    sweep_case{sweep_run::cfgi_diff, "open", nullptr, "EIO", "Input/output error"},
+    sweep_case{sweep_run::cfgi_diff, "read", nullptr, "EIO", "Input/output error"},
+    sweep_case{sweep_run::cfgi_diff, "write", nullptr, "EIO", "Input/output error"},
+    sweep_case{sweep_run::cfgi_diff, "close", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgi_diff, "stat", nullptr, "EACCES", nullptr},
+    sweep_case{sweep_run::cfgi_diff, "fstat", nullptr, "EIO", "Input/output error"},
+    sweep_case{sweep_run::cfgi_diff, "realpath", nullptr, "EIO", nullptr},
+    sweep_case{sweep_run::cfgi_diff, "getcwd", nullptr, "ENOENT", nullptr},
+    sweep_case{sweep_run::cfgi_diff, "read", nullptr, "short", nullptr},
+    sweep_case{sweep_run::cfgi_diff, "write", nullptr, "short", nullptr},
+    sweep_case{sweep_run::cfgi_diff, "isatty", nullptr, "EIO", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(host_calls, fault_sweep_cfgi, ::testing::ValuesIn(cfgi_sweep_cases),
+                         [](const auto& param_info) { return case_name(param_info.param); });
+
+bool swept(sweep_run run, const std::string& service) {
+    const auto named = [&](const sweep_case& c) { return c.run == run && c.file == nullptr && service == c.service; };
+    return std::any_of(sweep_cases.begin(), sweep_cases.end(), named) ||
+           std::any_of(cfgi_sweep_cases.begin(), cfgi_sweep_cases.end(), named);
 }
 
 // Every service a run calls is swept for it; on the terminal, every service
 // the run from a pipe leaves out (the terminal's modes and size above all).
 TEST(fault_sweep_cover, EveryServiceEachRunCallsIsSwept) {
     KES_NEEDS_FAULT_TABLE();
-    for (const sweep_run run : {sweep_run::cfgc, sweep_run::cfgd, sweep_run::cfgd_on_terminal}) {
+    for (const sweep_run run : {sweep_run::cfgc, sweep_run::cfgd, sweep_run::cfgd_on_terminal, sweep_run::cfgi_check,
+                                sweep_run::cfgi_show, sweep_run::cfgi_diff}) {
         SCOPED_TRACE(name_of(run));
         const sweep_round clean = run_round(run, "");
         ASSERT_FALSE(clean.counts.empty());

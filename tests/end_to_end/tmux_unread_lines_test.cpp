@@ -1,10 +1,14 @@
 // cfgc on a real terminal (a tmux pane): when lines of the control file were
 // not read as written, one line on standard error says how many and which
 // command lists them; with standard error redirected nothing is added, and
-// standard output never changes; a file name on that line is shown escaped.
+// standard output never changes; a file name on that line is shown escaped;
+// the lines past the bound are counted in pieces, never held.
 // The pane's tests are skipped where tmux is not installed.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <fstream>
 #include <string>
 
 #include "common/terminal_process.h"
@@ -61,6 +65,33 @@ TEST(unread_lines_hint, AFileNameOnTheLineIsShownEscaped) {
                                 "lists it\r\n"),
               std::string::npos)
         << run.screen();
+}
+
+// The lines past the bytes cfgc reads are counted as they go by: a control
+// file of 300 MB (two lines, then 30 million lines of "Baud 300", all but
+// the first of them not read as written) costs seconds and no more memory
+// than a small one.
+TEST(unread_lines_hint, AControlFileOfHundredsOfMegabytesIsCountedInPieces) {
+    kes_test::temp_dir drive;
+    {
+        std::ofstream file(drive / "BIG.CTL", std::ios::binary);
+        file << "; large\r\nALT-X <EndKestrel>\r\n";
+        std::string piece;
+        for (int i = 0; i < 100000; ++i) piece += "Baud 300\r\n";
+        for (int i = 0; i < 300; ++i) file << piece;
+        ASSERT_TRUE(file.flush());
+    }
+    kes_test::terminal_process run(kes_test::cfgc_path(), {"BIG"}, drive.path, {{"KES_DRIVE_C", drive.path}}, true);
+    const auto end = run.finish(60);
+    ASSERT_FALSE(end.timed_out);
+    EXPECT_EQ(end.result.exit_code, 0);
+    EXPECT_NE(run.screen().find("cfgc: 29999999 lines of BIG.CTL were not read as written; cfgi check BIG.CTL lists "
+                                "them\r\n"),
+              std::string::npos)
+        << run.screen();
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    EXPECT_LT(usage.ru_maxrss, 150 * 1024) << "KiB at most: the file is not held";
 }
 
 }  // namespace

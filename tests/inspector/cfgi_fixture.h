@@ -22,8 +22,8 @@ struct cfgi_fixture : ::testing::Test {
     std::string dir = drive / "KES";
     void SetUp() override { kes_test::make_dirs(dir); }
 
-    kes_test::run_result cfgi(const std::vector<std::string>& args) const {
-        return kes_test::run_program(kes_test::cfgi_path(), args, dir, {{"KES_DRIVE_C", drive.path}});
+    kes_test::run_result cfgi(const std::vector<std::string>& args, double time_limit = 120) const {
+        return kes_test::run_program(kes_test::cfgi_path(), args, dir, {{"KES_DRIVE_C", drive.path}}, "", time_limit);
     }
     // Writes NAME.CTL and runs cfgc on it; the bytes of the KES.PRM it writes.
     std::string assemble(const std::string& name, const std::string& control) const {

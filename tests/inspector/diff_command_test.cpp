@@ -1,6 +1,7 @@
 // cfgi diff as a user runs it: two records that differ in one field of each
 // kind, all of them at once, a control file against the record cfgc writes
-// from it, and the bytes that only --all compares.
+// from it, and the bytes that no field shows differently: counted, and
+// listed by --all.
 #include <nlohmann/json.hpp>
 
 #include "cfgi_fixture.h"
@@ -79,7 +80,7 @@ TEST_F(cfgi_diff, AControlFileEqualsTheRecordCfgcWritesFromIt) {
     EXPECT_EQ(result.out, "Baud: 2400 -> 38400\nLockBaud: off -> on\n");
 }
 
-TEST_F(cfgi_diff, OnlyAllComparesTheBytesNoKeywordShows) {
+TEST_F(cfgi_diff, BytesNoFieldShowsAreCountedAndAllListsThem) {
     const std::string record = assemble("EMPTY", "");
     std::string changed = record;
     changed[64 + 91 * 5 + 2] = 0x44;  // window record 5, which has no keyword
@@ -89,9 +90,22 @@ TEST_F(cfgi_diff, OnlyAllComparesTheBytesNoKeywordShows) {
     changed[43584 + 9] = '!';         // the banner
     kes_test::write_file(dir + "/B.PRM", changed);
 
+    // No field reads differently, yet the records differ: said, with the
+    // count of the bytes, and exit status 1.
     const auto fields_only = cfgi({"diff", "KES.PRM", "B.PRM"});
-    EXPECT_EQ(fields_only.exit_code, 0);
-    EXPECT_EQ(fields_only.out, "");
+    EXPECT_EQ(fields_only.exit_code, 1);
+    EXPECT_EQ(fields_only.out, "5 bytes differ where no field reads differently (--all lists them)\n");
+    const auto fields_json = nlohmann::json::parse(cfgi({"diff", "KES.PRM", "B.PRM", "--json"}).out);
+    EXPECT_EQ(fields_json["equal"], false);
+    EXPECT_EQ(fields_json["bytes_outside_fields"], 5);
+    EXPECT_EQ(fields_json["fields"].size(), 0u);
+    // Beside a field that reads differently, the bytes outside it.
+    std::string with_baud = changed;
+    with_baud[4824] = 6;
+    kes_test::write_file(dir + "/D.PRM", with_baud);
+    const auto both = cfgi({"diff", "KES.PRM", "D.PRM"});
+    EXPECT_EQ(both.exit_code, 1);
+    EXPECT_EQ(both.out, "Baud: 2400 -> 19200\n5 bytes differ outside the fields shown (--all lists them)\n");
 
     const auto all = cfgi({"diff", "KES.PRM", "B.PRM", "--all"});
     EXPECT_EQ(all.exit_code, 1);

@@ -88,4 +88,29 @@ TEST_F(cfgi_refusals, PreviewWantsATerminalOnStandardOutput) {
               "instead)\n");
 }
 
+// A folder that lies on no mapped drive has no DOS name: cfgc assembles
+// nothing there, so neither does cfgi; show still lists a record and says
+// that the built-in directories, which come from that folder, are empty.
+TEST_F(cfgi_refusals, NoControlFileIsAssembledWhereCfgcCannotRun) {
+    assemble("EMPTY", "");
+    kes_test::write_file(dir + "/KES.CTL", "; plain\r\nPort 2\r\n");
+    kes_test::temp_dir elsewhere;
+    const auto run = [&](const std::vector<std::string>& args) {
+        return kes_test::run_program(kes_test::cfgi_path(), args, elsewhere.path, {{"KES_DRIVE_C", drive.path}});
+    };
+    const auto check = run({"check", dir + "/KES.CTL"});
+    EXPECT_EQ(check.exit_code, 2);
+    EXPECT_EQ(check.err, "cfgi check: " + dir + "/KES.CTL: cfgc could not assemble it here: the current folder has no DOS "
+                         "name (Path Not Found)\n");
+    EXPECT_EQ(check.out, "");
+    EXPECT_EQ(run({"diff", dir + "/KES.PRM", dir + "/KES.CTL"}).exit_code, 2);
+    EXPECT_EQ(run({"diff", dir + "/KES.PRM", dir + "/KES.PRM"}).exit_code, 0);
+
+    const auto show = run({"show", dir + "/KES.PRM"});
+    EXPECT_EQ(show.exit_code, 0);
+    EXPECT_EQ(show.err, "cfgi show: the current folder has no DOS name (Path Not Found): the built-in directories are "
+                        "taken as empty\n");
+    EXPECT_NE(show.out.find("  * DnldDir                  C:\\\\KES  (built-in: \"\")\n"), std::string::npos) << show.out;
+}
+
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(cfgi_show, ARecordEditedOutsideCfgcIsShownSafelyAndWhole) {
     record[4824] = 0;
     write_changed("ODD.PRM", record, 25384, std::string("A\x1b[2JB\x82", 7));
     const auto result = cfgi({"show", "ODD.PRM"});
-    EXPECT_NE(result.out.find("  * Mdm_Init_B               A^[[2JB\u00e9  (built-in: \"\")\n"), std::string::npos)
+    EXPECT_NE(result.out.find("  * Mdm_Init_B               A\\e[2JB\u00e9  (built-in: \"\")\n"), std::string::npos)
         << result.out;
     EXPECT_NE(result.out.find("\n    Port                     1\n"
                               "  * Baud                     no speed (code 0)  (built-in: 2400)\n"),
