@@ -15,6 +15,7 @@
 
 #include <dirent.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <termios.h>
@@ -27,9 +28,9 @@ enum class host_service : unsigned char {
     open, close, read, write, lseek, stat, fstat, mkdir, rename, unlink,
     fsync, fchmod, opendir, readdir, closedir,
     realpath, getcwd, isatty, tcgetattr, tcsetattr, poll, ioctl, fcntl, kill,
-    readlink, fchown, flock,
+    readlink, fchown, flock, spawn, waitpid,
 };
-inline constexpr std::size_t host_service_count = 27;
+inline constexpr std::size_t host_service_count = 29;
 
 // Name of a service ("open", "write", ...); nullptr for an invalid value.
 const char* host_service_name(host_service service);
@@ -64,6 +65,10 @@ struct host_call_table {
     ssize_t (*readlink)(const char* path, char* buffer, std::size_t size);
     int (*fchown)(int fd, uid_t owner, gid_t group);
     int (*flock)(int fd, int operation);
+    // posix_spawn: 0, or the error number (it sets no errno).
+    int (*spawn)(pid_t* process, const char* path, const posix_spawn_file_actions_t* actions,
+                 const posix_spawnattr_t* attributes, char* const argv[], char* const environment[]);
+    pid_t (*waitpid)(pid_t process, int* status, int options);
 };
 
 // The entries in use. Tests may replace any entry; host_calls_restore puts
@@ -112,6 +117,13 @@ int host_fchown(int fd, uid_t owner, gid_t group, const char* file);
 // A lock that must be waited for is waited for, signals or not; matched on
 // `file`, the folder locked.
 int host_flock(int fd, int operation, const char* file);
+
+// Starts the program at `path` (no search of PATH); 0, or the error number,
+// which errno holds too. Matched on `path`.
+int host_spawn(pid_t* process, const char* path, const posix_spawn_file_actions_t* actions,
+               const posix_spawnattr_t* attributes, char* const argv[], char* const environment[]);
+// Waits for a child to end; repeated after EINTR.
+pid_t host_waitpid(pid_t process, int* status, int options);
 
 // The names fault rules use for the descriptors that stand for devices.
 inline constexpr const char* host_input_name = "CON";          // standard input
