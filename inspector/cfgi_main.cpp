@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
     add_diff_command(app, status);
     add_preview_command(app, status);
     add_keywords_command(app, status);
+    add_get_command(app, status);
+    add_set_command(app, status);
+    add_apply_command(app, status);
+    add_edit_command(app, status);
 
     try {
         app.parse(argc, argv);

@@ -72,6 +72,7 @@ std::optional<record_source> load_record_source(const std::string& path, std::st
     const std::size_t kept = std::min<std::size_t>(bytes->size(), prm_loader_block);
     record_source source;
     source.path = path;
+    source.file_size = bytes->size();
     source.block.assign(prm_loader_block, 0);
     std::copy_n(bytes->begin(), kept, source.block.begin());
     switch (prm_accept(bytes->size(), std::span<const std::uint8_t>(source.block).first(kept))) {

@@ -1,0 +1,67 @@
+#include "inspector/record_update.h"
+
+#include <algorithm>
+
+#include "inspector/field_json.h"
+#include "platform/host_path_files.h"
+#include "record/keyword_lookup.h"
+#include "record/prm_image.h"
+#include "support/dos.h"
+
+namespace {
+
+std::string reason_of(std::uint8_t code) {
+    const char* text = dos_error_text_of(code);
+    return text != nullptr ? text : "DOS error " + std::to_string(code);
+}
+
+}  // namespace
+
+std::optional<record_source> load_record_to_change(const std::string& path, std::string& why) {
+    if (names_control_file(path)) {
+        why = path + ": a control file; cfgi changes parameter records (cfgc assembles a control file into one)";
+        return std::nullopt;
+    }
+    auto source = load_record_source(path, why);
+    if (!source) return std::nullopt;
+    if (source->file_size > source->block.size()) {
+        why = path + ": " + std::to_string(source->file_size) + " bytes, more than cfgd reads of a parameter record (" +
+              std::to_string(source->block.size()) + "); not changed";
+        return std::nullopt;
+    }
+    return source;
+}
+
+std::span<const std::uint8_t> file_bytes(const record_source& source) {
+    return std::span<const std::uint8_t>(source.block).first(std::min(source.file_size, source.block.size()));
+}
+
+std::optional<std::string> write_record_file(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const auto created = host_create_staged(path);
+    if (created.error) return reason_of(created.error);
+    const auto written = dos_write(created.value, bytes);
+    if (written.error || written.value != bytes.size()) {
+        dos_abandon(created.value);
+        return written.error ? reason_of(written.error) : std::string("the disk is full");
+    }
+    if (const dos_status committed = dos_commit(created.value)) return reason_of(committed);
+    return std::nullopt;
+}
+
+std::vector<std::string> change_lines(const prm_record& before, const prm_record& after, const output_style& style) {
+    std::vector<std::string> lines;
+    for (const field_change& change : changed_field_bytes(before, after))
+        lines.push_back(change_line(companion_name(*change.field), change, style));
+    if (lines.empty()) lines.emplace_back("no change");
+    return lines;
+}
+
+nlohmann::json changes_json(const prm_record& before, const prm_record& after) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const field_change& change : changed_field_bytes(before, after)) {
+        nlohmann::json item = field_json(*change.field, after);
+        item["previous"] = field_json_value(*change.field, before);
+        list.push_back(std::move(item));
+    }
+    return list;
+}
