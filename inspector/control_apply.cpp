@@ -125,9 +125,11 @@ private:
             value = "off";
         } else {
             if (now.line() && value == now.view()) return;  // as cfgd writes what the record holds: no change
-            if (const std::size_t comment = value.find(';'); comment != std::string_view::npos)
-                value = without_trailing_blanks(value.substr(0, comment));
-            if (field.encoding != field_encoding::text) value = without_trailing_blanks(value);
+            if (field.encoding != field_encoding::text) {
+                // A ";" starts a comment, as for cfgc; a text holds it (cfgd
+                // writes a text to the end of its line).
+                value = without_trailing_blanks(value.substr(0, value.find(';')));
+            }
             if (value.empty() && field.format == value_format::toggle) value = "on";  // the keyword alone
             if (value.empty() && field.format == value_format::number && is_presence_reading(field.reading) &&
                 same_letters(keyword, field.cfgc_keyword))

@@ -9,10 +9,11 @@
 // word that names no switch). Keywords in any case and in either program's
 // spelling (CTRL-MINUS is CTRL--). A value that is what the record holds, in
 // the form cfgd writes it, changes nothing, so every file cfgd writes
-// applies onto its own record without a change. Otherwise a ";" starts a
-// comment, as cfgc reads it (the blanks before it are dropped); a number,
-// speed or switch may end in blanks; a keyword cfgc reads as a presence
-// word (SLOWMODEM) sets what cfgc sets when it stands alone. A line that
+// applies onto its own record without a change. A text is the rest of its
+// line, ";" and all (cfgd writes it so); after a number, a speed, a port, a
+// switch or request words a ";" starts a comment, as for cfgc, and blanks
+// may follow. A keyword cfgc reads as a presence word (SLOWMODEM) sets what
+// cfgc sets when it stands alone. A line that
 // cannot be applied is a problem at its line and column: an unknown keyword
 // (with the nearest ones), a value the field cannot take (with what it
 // takes), a keyword given twice (with both lines).
