@@ -137,10 +137,11 @@ private:
     // Runs the editor on the temporary file; false when it failed (said).
     bool edit() const {
         const std::string editor = chosen_editor();
-        // The shell takes the editor's words ("code --wait"); the file goes
-        // as an argument of its own, never into the command text.
+        // The shell takes the editor's words ("code --wait") and gives way to
+        // the editor, so that a signal passed on reaches the editor itself;
+        // the file goes as an argument of its own, never into the command text.
         const host_program_end end =
-            host_program_run({"/bin/sh", "-c", editor + " \"$@\"", editor, temporary_});
+            host_program_run({"/bin/sh", "-c", "exec " + editor + " \"$@\"", editor, temporary_});
         if (!end.started) {
             trouble("the editor cannot be started (" + std::string(std::strerror(end.error)) + "); nothing written");
             return false;
