@@ -171,6 +171,18 @@ private:
         return {input_.file.data() + position, stop - position};
     }
 
+    // The value a line of the file writes from a position on: without the
+    // blanks around it and without a comment.
+    std::string_view written_value(std::size_t n, std::size_t position) const {
+        const file_line& line = lines_[n];
+        std::size_t start = std::min(position, line.end);
+        while (start < line.end && is_blank(input_.file[start])) ++start;
+        std::size_t end = start;
+        while (end < line.end && input_.file[end] != ';') ++end;
+        while (end > start && is_blank(input_.file[end - 1])) --end;
+        return {input_.file.data() + start, end - start};
+    }
+
     // The rest of the control text's line from a position, up to its CR.
     std::string_view text_line_rest(std::size_t position) const {
         const std::string_view text = input_.text.view();
@@ -258,6 +270,7 @@ private:
             audit_finding& finding =
                 add(field->cfgc_keyword.empty() ? finding_kind::not_read : finding_kind::other_name, n, first, word, field);
             finding.other = std::string(field->cfgc_keyword);
+            finding.written = std::string(written_value(n, first + word.size()));
             return;
         }
         // A word no table names may still begin with a keyword that a lookup
