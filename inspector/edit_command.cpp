@@ -80,9 +80,11 @@ public:
         if (!source) return trouble(why);
         const std::string text = control_file_bytes(source->record());
         const auto bytes = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-        const auto made = host_private_file_create("cfgi-edit", ".CTL", bytes);
-        if (made.error) return trouble("the text to edit cannot be written to a temporary file: " + reason_of(made.error));
-        temporary_ = made.value;
+        const private_file made = host_private_file_create("cfgi-edit", ".CTL", bytes);
+        if (made.error != 0 || made.disk_full)
+            return trouble("the text to edit cannot be written to a temporary file: " +
+                           (made.disk_full ? std::string("the disk is full") : reason_of(made.error)));
+        temporary_ = made.path;
 
         const prm_record before = source->record();
         std::vector<std::uint8_t> changed;

@@ -285,8 +285,8 @@ dos_result<creation> prepare_host_creation(const std::string& path) {
     std::string absolute = path;
     if (absolute.front() != '/') {
         std::array<char, 4096> working{};
-        const auto code = host_attempt(host_op::other, [&] { return host_getcwd(working.data(), working.size()) != nullptr; });
-        if (code) return {{}, code};
+        // A working folder the host cannot name cannot hold the file either.
+        if (host_getcwd(working.data(), working.size()) == nullptr) return {{}, dos_fail(dos_code::path_not_found)};
         absolute = host_join(working.data(), path);
     }
     const std::uint16_t handle = free_handle();

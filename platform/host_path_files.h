@@ -23,7 +23,11 @@ dos_result<std::uint16_t> host_create_staged(const std::string& path);
 // else /tmp, holding `bytes`; its name is `stem`, the process id and a
 // number, then `suffix` ("cfgi-edit.4711-1.CTL"). It is removed at exit and
 // when a signal ends the program, or before with host_private_file_remove.
-// The path, or the DOS code of the failure (nothing is left then).
-dos_result<std::string> host_private_file_create(std::string_view stem, std::string_view suffix,
-                                                 std::span<const std::uint8_t> bytes);
+// On failure nothing is left: the DOS code of the failure, or a full disk.
+struct private_file {
+    std::string path;
+    std::uint8_t error = 0;  // DOS extended error code; 0 = made
+    bool disk_full = false;  // not made: the disk took only part of it
+};
+private_file host_private_file_create(std::string_view stem, std::string_view suffix, std::span<const std::uint8_t> bytes);
 void host_private_file_remove(const std::string& path);

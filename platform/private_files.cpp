@@ -19,18 +19,18 @@
 
 namespace {
 
-struct private_file {
+struct private_slot {
     volatile std::sig_atomic_t used;
     std::array<char, 4096> path;
 };
-std::array<private_file, 4> files{};
+std::array<private_slot, 4> files{};
 unsigned serial = 0;
 bool removal_at_exit = false;
 
 void remove_at_exit() { host_private_files_remove_now(); }
 
-private_file* free_slot() {
-    for (private_file& file : files)
+private_slot* free_slot() {
+    for (private_slot& file : files)
         if (!file.used) return &file;
     return nullptr;
 }
@@ -42,9 +42,8 @@ std::string temporary_folder() {
 
 }  // namespace
 
-dos_result<std::string> host_private_file_create(std::string_view stem, std::string_view suffix,
-                                                 std::span<const std::uint8_t> bytes) {
-    private_file* slot = free_slot();
+private_file host_private_file_create(std::string_view stem, std::string_view suffix, std::span<const std::uint8_t> bytes) {
+    private_slot* slot = free_slot();
     if (slot == nullptr) return {{}, dos_fail(dos_code::too_many_open_files)};
     if (!removal_at_exit) {
         removal_at_exit = true;
@@ -76,31 +75,34 @@ dos_result<std::string> host_private_file_create(std::string_view stem, std::str
     });
     for (std::size_t done = 0; done < bytes.size();) {
         ssize_t count = 0;
+        bool disk_full = false;
         code = host_attempt(host_op::write, [&] {
             count = host_write(fd, bytes.data() + done, bytes.size() - done, path.c_str());
-            return count > 0;
+            disk_full = count == 0 || (count < 0 && (errno == ENOSPC || errno == EDQUOT));
+            return count > 0 || disk_full;
         });
         if (code) return {{}, code};
+        if (disk_full) return {{}, 0, true};
         done += static_cast<std::size_t>(count);
     }
     const int written = fd;
     fd = -1;
     if (host_close(written, path.c_str()) != 0 && errno != EINTR) return {{}, host_failed_once(host_op::write)};
     remove_unless_written.release();
-    return {path, dos_code::success};
+    return {path};
 }
 
 void host_private_file_remove(const std::string& path) {
-    for (private_file& file : files) {
+    for (private_slot& file : files) {
         if (!file.used || path != file.path.data()) continue;
-        host_unlink(path.c_str());
-        file.used = 0;
+        // One that cannot be removed now is tried again at exit.
+        if (host_unlink(path.c_str()) == 0 || errno == ENOENT) file.used = 0;
     }
 }
 
 void host_private_files_remove_now() {
     // Also inside a signal handler: the table's own entry, no fault check.
-    for (private_file& file : files) {
+    for (private_slot& file : files) {
         if (!file.used) continue;
         host_calls.unlink(file.path.data());
         file.used = 0;

@@ -71,13 +71,13 @@ TEST_F(host_path_files, APrivateFileIsOnlyTheUsersAndGoesWhenRemoved) {
     auto made = host_private_file_create("cfgi-edit", ".CTL",
                                          std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     ASSERT_EQ(made.error, 0);
-    const std::string name = made.value.substr(made.value.find_last_of('/') + 1);
-    EXPECT_EQ(made.value, host(name)) << "in TMPDIR";
+    const std::string name = made.path.substr(made.path.find_last_of('/') + 1);
+    EXPECT_EQ(made.path, host(name)) << "in TMPDIR";
     EXPECT_TRUE(name.starts_with("cfgi-edit." + std::to_string(::getpid()) + "-")) << name;
     EXPECT_TRUE(name.ends_with(".CTL")) << name;
-    EXPECT_EQ(kes_test::read_file(made.value), text);
-    EXPECT_EQ(mode_of(made.value), 0600u);
-    host_private_file_remove(made.value);
+    EXPECT_EQ(kes_test::read_file(made.path), text);
+    EXPECT_EQ(mode_of(made.path), 0600u);
+    host_private_file_remove(made.path);
     EXPECT_TRUE(listing(drive.path).empty());
 }
 
