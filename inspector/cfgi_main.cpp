@@ -1,6 +1,6 @@
 // cfgi: the companion of cfgc and cfgd on this host. It shows what the DOS
-// programs do silently: what cfgc makes of a control file, what a record
-// holds, what changed.
+// programs do silently (what cfgc makes of a control file, what a record
+// holds, what changed) and changes a record safely.
 #include <iostream>
 
 #include "inspector/commands.h"
@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
     // programs would see from here.
     host_start(argc, argv, exit_trouble);
 
-    CLI::App app{"cfgi: look inside Kestrel control files (KES.CTL) and parameter records (KES.PRM).", "cfgi"};
+    CLI::App app{"cfgi: look inside Kestrel control files (KES.CTL) and parameter records (KES.PRM), and change "
+                 "records safely.",
+                 "cfgi"};
     app.set_version_flag("--version", version_text);
     app.require_subcommand(1);
     app.footer("Paths are host paths. Run 'cfgi COMMAND --help' for a command's options.");
