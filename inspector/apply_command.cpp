@@ -74,6 +74,7 @@ int run_apply(const apply_options& options) {
     } else if (applied) {
         const output_style style = output_style::for_standard_output();
         for (const std::string& line : change_lines(before, after, style)) std::cout << line << '\n';
+        for (const std::string& note : change_notes(before, after)) std::cerr << "cfgi apply: " << note << '\n';
     }
     return applied && !failure ? exit_clean : exit_trouble;
 }

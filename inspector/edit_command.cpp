@@ -114,6 +114,7 @@ public:
         const output_style style = output_style::for_standard_output();
         for (const std::string& line : change_lines(before, after, style)) std::cout << line << '\n';
         std::cout.flush();
+        for (const std::string& note : change_notes(before, after)) std::cerr << "cfgi edit: " << note << '\n';
         if (!options_.yes) {
             if (!person_at_terminal())
                 return trouble("no terminal to confirm the changes on (--yes saves them without asking); nothing written");

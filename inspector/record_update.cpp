@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "inspector/field_json.h"
+#include "inspector/field_values.h"
+#include "record/field_codec.h"
 #include "platform/host_path_files.h"
 #include "record/keyword_lookup.h"
 #include "record/prm_image.h"
@@ -54,6 +56,24 @@ std::vector<std::string> change_lines(const prm_record& before, const prm_record
         lines.push_back(change_line(companion_name(*change.field), change, style));
     if (lines.empty()) lines.emplace_back("no change");
     return lines;
+}
+
+std::vector<std::string> change_notes(const prm_record& before, const prm_record& after) {
+    std::vector<std::string> notes;
+    const field_row* text = field_named("IEMSI_Requests");
+    const field_row* bits = field_named("IEMSI_Request_Bits");
+    if (text == nullptr || bits == nullptr) return notes;
+    const field_text written = format_field(*text, after);
+    std::vector<std::uint8_t> scratch(after.block_bytes().begin(), after.block_bytes().end());
+    prm_record words{std::span<std::uint8_t>(scratch)};
+    const bool text_changed = format_field(*text, before).view() != written.view();
+    const bool bits_changed = before.word(bits->offset) != after.word(bits->offset);
+    if (text_changed && !bits_changed && !written.view().empty() && !parse_field(*bits, written.view(), words) &&
+        words.word(bits->offset) != after.word(bits->offset))
+        notes.push_back("note: IEMSI_Requests is the text cfgd writes; the request word, which cfgc reads from an "
+                        "IEMSI_Requests line, is IEMSI_Request_Bits and stays " + shown_value(*bits, after) +
+                        ": IEMSI_Request_Bits=" + std::string(format_field(*bits, words).view()) + " sets it");
+    return notes;
 }
 
 nlohmann::json changes_json(const prm_record& before, const prm_record& after) {

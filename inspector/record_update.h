@@ -32,6 +32,11 @@ std::optional<std::string> write_record_file(const std::string& path, std::span<
 // or "no change".
 std::vector<std::string> change_lines(const prm_record& before, const prm_record& after, const output_style& style);
 
+// What a person may not expect of the changes, one line each: request
+// words written into IEMSI_Requests, the text cfgd writes, change the text;
+// the request word cfgc builds from such a line is IEMSI_Request_Bits.
+std::vector<std::string> change_notes(const prm_record& before, const prm_record& after);
+
 // The changes as a JSON array of {"keyword", "offset", "width", "value",
 // "previous"}.
 nlohmann::json changes_json(const prm_record& before, const prm_record& after);

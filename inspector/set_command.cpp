@@ -83,6 +83,7 @@ int run_set(const set_options& options) {
     } else if (refused.empty()) {
         const output_style style = output_style::for_standard_output();
         for (const std::string& line : change_lines(before, after, style)) std::cout << line << '\n';
+        for (const std::string& note : change_notes(before, after)) std::cerr << "cfgi set: " << note << '\n';
     }
     return refused.empty() && !failure ? exit_clean : exit_trouble;
 }

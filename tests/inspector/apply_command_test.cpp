@@ -27,7 +27,9 @@ TEST_F(cfgi_apply, TheSampleControlFileAppliesOntoTheBuiltInRecord) {
     kes_test::write_file(dir + "/SAMPLE.CTL", read_file(kes_test::source_dir() + "/examples/KES.CTL"));
     const auto result = cfgi({"apply", "SAMPLE.CTL", "KES.PRM"});
     ASSERT_EQ(result.exit_code, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err,
+              "cfgi apply: note: IEMSI_Requests is the text cfgd writes; the request word, which cfgc reads from an "
+              "IEMSI_Requests line, is IEMSI_Request_Bits and stays 0: IEMSI_Request_Bits=NEWS MAIL FILE sets it\n");
     for (const char* change : {"Baud: 2400 -> 19200\n", "LockBaud: off -> on\n", "BorderAttr: 7 -> 15\n",
                                "IEMSI_Requests: \"\" -> \"NEWS,MAIL,FILE\"\n", "IEMSI_BIRTHDATE: \"\" -> \"1970-01-01\"\n",
                                "MDM_SETUP: \"\" -> \"ATZ^M\"\n", "CTRL--: \"\" -> \"<SendStr> ^_\"\n",
