@@ -117,6 +117,17 @@ TEST_F(edit_fixture, ALineThatCannotBeAppliedOrAnEditorThatFailsWritesNothing) {
     EXPECT_TRUE(no_temporary_file());
 }
 
+TEST_F(edit_fixture, ARecordChangedWhileItIsEditedIsNotOverwritten) {
+    const auto result = edit(editor("RACE.SH", "sed -i" + replace_line("Baud", "Baud 9600") +
+                                                   " \"$1\" && printf x >> KES.PRM"),
+                             {"--yes"});
+    EXPECT_EQ(result.exit_code, 2);
+    EXPECT_EQ(result.err, "cfgi edit: KES.PRM was changed by another program while it was edited; nothing written\n");
+    EXPECT_EQ(read_file(dir + "/KES.PRM"), record + "x");
+    EXPECT_FALSE(kes_test::file_exists(dir + "/KES.PRM.bak"));
+    EXPECT_TRUE(no_temporary_file());
+}
+
 // The kinds of edit a person makes (numbers, switches on and off, texts,
 // speeds, colours, the four CTRL keys cfgc names otherwise, request words,
 // fields cfgc does not read or cfgd writes no line for): every one lands as

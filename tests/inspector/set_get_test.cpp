@@ -196,6 +196,21 @@ TEST_F(cfgi_set, DryRunAnotherFileAReadOnlyRecordAndTheModeKept) {
         << "no temporary file is left";
 }
 
+TEST_F(cfgi_set, BytesBehindTheRecordStayAndAFileLongerThanCfgdReadsIsRefused) {
+    const std::string record = assemble("EMPTY", "");
+    const std::string tail(1256, '\x7E');
+    kes_test::write_file(dir + "/LONG.PRM", record + tail);
+    EXPECT_EQ(cfgi({"set", "LONG.PRM", "Baud=300"}).exit_code, 0);
+    std::string changed = record + tail;
+    changed[4824] = 1;
+    EXPECT_EQ(read_file(dir + "/LONG.PRM"), changed);
+
+    kes_test::write_file(dir + "/HUGE.PRM", record + std::string(5409, '\x7E'));
+    const auto huge = cfgi({"set", "HUGE.PRM", "Baud=300"});
+    EXPECT_EQ(huge.exit_code, 2);
+    EXPECT_EQ(huge.err, "cfgi set: HUGE.PRM: 49153 bytes, more than cfgd reads of a parameter record (49152); not changed\n");
+}
+
 TEST_F(cfgi_set, GetAndSetInJson) {
     assemble("EMPTY", "");
     const auto got = cfgi({"get", "--json", "KES.PRM", "Baud", "lockbaud", "RBuff", "Mdm_Init_A", "IEMSI_Request_Bits"});
