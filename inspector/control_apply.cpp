@@ -1,8 +1,9 @@
 #include "inspector/control_apply.h"
 
-#include <unordered_map>
+#include <vector>
 
 #include "inspector/display_text.h"
+#include "record/field_catalogue.h"
 #include "record/field_codec.h"
 #include "record/keyword_lookup.h"
 
@@ -110,10 +111,13 @@ private:
     }
 
     bool given_twice(const file_line& line, std::size_t first, const field_row& field) {
-        const auto [seen, fresh] = lines_.try_emplace(&field, line.number);
-        if (fresh) return false;
+        std::size_t& seen = first_lines_[static_cast<std::size_t>(&field - field_catalogue().data())];
+        if (seen == 0) {
+            seen = line.number;
+            return false;
+        }
         problem(line, first + 1,
-                std::string(companion_name(field)) + " is given twice, on line " + std::to_string(seen->second) +
+                std::string(companion_name(field)) + " is given twice, on line " + std::to_string(seen) +
                     " and on line " + std::to_string(line.number) + "; only one can be applied");
         return true;
     }
@@ -146,7 +150,8 @@ private:
 
     prm_record& record_;
     apply_result result_;
-    std::unordered_map<const field_row*, std::size_t> lines_;  // the line that named each field first
+    // For each field of the catalogue, the line that named it first; 0 for none.
+    std::vector<std::size_t> first_lines_ = std::vector<std::size_t>(field_catalogue().size(), 0);
 };
 
 }  // namespace

@@ -64,15 +64,15 @@ std::vector<std::string> change_notes(const prm_record& before, const prm_record
     const field_row* bits = field_named("IEMSI_Request_Bits");
     if (text == nullptr || bits == nullptr) return notes;
     const field_text written = format_field(*text, after);
+    if (written.view().empty() || written.view() == format_field(*text, before).view() ||
+        before.word(bits->offset) != after.word(bits->offset))
+        return notes;
     std::vector<std::uint8_t> scratch(after.block_bytes().begin(), after.block_bytes().end());
     prm_record words{std::span<std::uint8_t>(scratch)};
-    const bool text_changed = format_field(*text, before).view() != written.view();
-    const bool bits_changed = before.word(bits->offset) != after.word(bits->offset);
-    if (text_changed && !bits_changed && !written.view().empty() && !parse_field(*bits, written.view(), words) &&
-        words.word(bits->offset) != after.word(bits->offset))
-        notes.push_back("note: IEMSI_Requests is the text cfgd writes; the request word, which cfgc reads from an "
-                        "IEMSI_Requests line, is IEMSI_Request_Bits and stays " + shown_value(*bits, after) +
-                        ": IEMSI_Request_Bits=" + std::string(format_field(*bits, words).view()) + " sets it");
+    if (parse_field(*bits, written.view(), words) || words.word(bits->offset) == after.word(bits->offset)) return notes;
+    notes.push_back("note: IEMSI_Requests is the text cfgd writes; the request word, which cfgc reads from an "
+                    "IEMSI_Requests line, is IEMSI_Request_Bits and stays " + shown_value(*bits, after) +
+                    ": IEMSI_Request_Bits=" + std::string(format_field(*bits, words).view()) + " sets it");
     return notes;
 }
 

@@ -1,15 +1,17 @@
 #include "record/keyword_lookup.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
-#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
+#include "record/catalogue_rows.h"
 #include "record/field_catalogue.h"
 
 namespace {
 
-char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
+constexpr char fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c; }
 
 std::string folded(std::string_view word) {
     std::string result(word);
@@ -62,19 +64,61 @@ std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t li
     return row[b.size()];
 }
 
-const field_row* field_at_offset(std::uint16_t offset) {
-    for (const field_row& field : field_catalogue())
-        if (field.offset == offset) return &field;
-    return nullptr;
+// The fields by keyword, letters folded: an open-addressing table of the
+// catalogue's rows by their keywords' spellings, cfgd's first, then cfgc's,
+// then the companion's, so that the first field of a keyword is the one it
+// names. Made when the program is compiled: a lookup costs a hash and a
+// probe or two.
+constexpr std::size_t keyword_slot_count = 2048;  // more than twice the keywords of both programs
+constexpr std::uint16_t no_row = 0xFFFF;
+
+struct keyword_slot {
+    std::string_view keyword;
+    std::uint16_t row = no_row;  // into catalogue_rows
+};
+
+constexpr std::size_t keyword_hash(std::string_view word) {
+    std::uint64_t value = 14695981039346656037u;
+    for (const char c : word) value = (value ^ static_cast<unsigned char>(fold(c))) * 1099511628211u;
+    return static_cast<std::size_t>(value % keyword_slot_count);
 }
 
-// The catalogue by its keywords, letters folded.
-struct keyword_index {
-    std::unordered_map<std::string, const field_row*> cfgd;
-    std::unordered_map<std::string, const field_row*> cfgc;
-    std::unordered_map<std::string, const field_row*> companion;
-    // Every keyword once, folded and as spelt: cfgd's, then cfgc's where
-    // cfgd has none, then the companion keywords (from `programs_end` on).
+constexpr bool same_folded(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i])) return false;
+    return true;
+}
+
+constexpr std::array<keyword_slot, keyword_slot_count> keyword_slots = [] {
+    std::array<keyword_slot, keyword_slot_count> slots{};
+    const auto insert = [&slots](std::string_view keyword, std::size_t row) {
+        for (std::size_t at = keyword_hash(keyword);; at = (at + 1) % keyword_slot_count) {
+            if (slots[at].row == no_row) {
+                slots[at] = {keyword, static_cast<std::uint16_t>(row)};
+                return;
+            }
+            if (same_folded(slots[at].keyword, keyword)) return;
+        }
+    };
+    for (std::size_t row = 0; row < catalogue_rows.size(); ++row)
+        if (!catalogue_rows[row].cfgd_keyword.empty()) insert(catalogue_rows[row].cfgd_keyword, row);
+    for (std::size_t row = 0; row < catalogue_rows.size(); ++row)
+        if (!catalogue_rows[row].cfgc_keyword.empty()) insert(catalogue_rows[row].cfgc_keyword, row);
+    for (const companion_keyword& name : companion_keywords)
+        for (std::size_t row = 0; row < catalogue_rows.size(); ++row)
+            if (catalogue_rows[row].offset == name.offset && catalogue_rows[row].cfgd_keyword.empty()) {
+                insert(name.keyword, row);
+                break;
+            }
+    return slots;
+}();
+static_assert(catalogue_rows.size() < no_row);
+
+// Every keyword once, for the search of the nearest: folded and as spelt,
+// cfgd's, then cfgc's where cfgd has none, then the companion keywords
+// (from `programs_end` on). Made when a word names no field.
+struct nearest_index {
     std::vector<std::pair<std::string, std::string_view>> all;
     std::size_t programs_end = 0;
     std::vector<std::uint64_t> all_bytes;  // for each of `all`, byte_set() of its folded spelling
@@ -82,25 +126,19 @@ struct keyword_index {
     // of n - 2 to n + 2 bytes (the only ones within an edit distance of 2).
     std::vector<std::vector<std::uint16_t>> all_near_length;
 
-    keyword_index() {
-        // The first field of a keyword is the one it names.
+    nearest_index() {
         const std::span<const field_row> catalogue = field_catalogue();
-        for (const field_row& field : catalogue) {
-            if (field.cfgd_keyword.empty()) continue;
-            std::string word = folded(field.cfgd_keyword);
-            if (cfgd.try_emplace(word, &field).second) all.emplace_back(std::move(word), field.cfgd_keyword);
-        }
-        for (const field_row& field : catalogue) {
-            if (field.cfgc_keyword.empty()) continue;
-            std::string word = folded(field.cfgc_keyword);
-            if (cfgc.try_emplace(word, &field).second && !cfgd.contains(word))
-                all.emplace_back(std::move(word), field.cfgc_keyword);
-        }
+        std::unordered_set<std::string> seen;
+        const auto add = [this, &seen](std::string_view keyword) {
+            std::string word = folded(keyword);
+            if (seen.insert(word).second) all.emplace_back(std::move(word), keyword);
+        };
+        for (const field_row& field : catalogue)
+            if (!field.cfgd_keyword.empty()) add(field.cfgd_keyword);
+        for (const field_row& field : catalogue)
+            if (!field.cfgc_keyword.empty()) add(field.cfgc_keyword);
         programs_end = all.size();
-        for (const companion_keyword& name : companion_keywords) {
-            std::string word = folded(name.keyword);
-            if (companion.try_emplace(word, field_at_offset(name.offset)).second) all.emplace_back(std::move(word), name.keyword);
-        }
+        for (const companion_keyword& name : companion_keywords) add(name.keyword);
         std::size_t longest = 0;
         for (const auto& entry : all) {
             all_bytes.push_back(byte_set(entry.first));
@@ -114,25 +152,20 @@ struct keyword_index {
     }
 
     // Made once, and never taken down: a run ends without freeing it.
-    static const keyword_index& get() {
-        static const keyword_index* const index = new keyword_index;
+    static const nearest_index& get() {
+        static const nearest_index* const index = new nearest_index;
         return *index;
-    }
-
-    static const field_row* find(const std::unordered_map<std::string, const field_row*>& map, const std::string& word) {
-        const auto it = map.find(word);
-        return it == map.end() ? nullptr : it->second;
     }
 };
 
 }  // namespace
 
 const field_row* field_named(std::string_view keyword) {
-    const keyword_index& index = keyword_index::get();
-    const std::string word = folded(keyword);
-    for (const auto* map : {&index.cfgd, &index.cfgc, &index.companion})
-        if (const field_row* field = keyword_index::find(*map, word)) return field;
-    return nullptr;
+    for (std::size_t at = keyword_hash(keyword);; at = (at + 1) % keyword_slot_count) {
+        const keyword_slot& slot = keyword_slots[at];
+        if (slot.row == no_row) return nullptr;
+        if (same_folded(slot.keyword, keyword)) return &catalogue_rows[slot.row];
+    }
 }
 
 std::string_view companion_name(const field_row& field) {
@@ -142,7 +175,7 @@ std::string_view companion_name(const field_row& field) {
 }
 
 std::vector<std::string_view> nearest_keywords(std::string_view word, bool with_companion_keywords) {
-    const keyword_index& index = keyword_index::get();
+    const nearest_index& index = nearest_index::get();
     const std::string folded_word = folded(word);
     std::vector<std::string_view> nearest;
     if (folded_word.size() >= index.all_near_length.size()) return nearest;
