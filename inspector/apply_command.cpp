@@ -8,8 +8,6 @@
 
 #include "inspector/control_apply.h"
 #include "inspector/exit_status.h"
-#include "inspector/field_json.h"
-#include "inspector/output_style.h"
 #include "inspector/record_update.h"
 
 namespace {
@@ -39,7 +37,6 @@ int run_apply(const apply_options& options) {
         return exit_trouble;
     }
     std::vector<std::uint8_t> changed = source->block;
-    const prm_record before = source->record();
     prm_record after{std::span<std::uint8_t>(changed)};
     const apply_result result = apply_control_file(std::string_view(control->data(), control->size()), after);
     for (const apply_problem& problem : result.problems) std::cerr << problem_text(options.control, problem) << '\n';
@@ -47,36 +44,11 @@ int run_apply(const apply_options& options) {
     if (!applied)
         std::cerr << "cfgi apply: " << result.problems.size() << (result.problems.size() == 1 ? " line" : " lines")
                   << " cannot be applied; nothing written\n";
-
-    const std::string output = options.output.empty() ? options.file : options.output;
-    const bool changes = changed != source->block;
-    const bool writes = applied && !options.dry_run && (changes || !options.output.empty());
-    std::optional<std::string> failure;
-    if (writes) {
-        changed.resize(source->file_size);
-        failure = write_record_file(output, changed);
-        if (failure)
-            std::cerr << "cfgi apply: " << output << ": not written: " << *failure << "; "
-                      << (options.output.empty() ? "the record is as it was" : "nothing was written") << '\n';
-    }
-    if (options.json) {
-        nlohmann::json errors = nlohmann::json::array();
-        for (const apply_problem& problem : result.problems)
-            errors.push_back({{"line", problem.line}, {"column", problem.column}, {"message", problem.message}});
-        nlohmann::json out{{"schema", json_schema},
-                           {"file", options.file},
-                           {"control_file", options.control},
-                           {"output", writes && !failure ? nlohmann::json(output) : nlohmann::json(nullptr)},
-                           {"dry_run", options.dry_run},
-                           {"changes", applied ? changes_json(before, after) : nlohmann::json::array()},
-                           {"errors", std::move(errors)}};
-        std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    } else if (applied) {
-        const output_style style = output_style::for_standard_output();
-        for (const std::string& line : change_lines(before, after, style)) std::cout << line << '\n';
-        for (const std::string& note : change_notes(before, after)) std::cerr << "cfgi apply: " << note << '\n';
-    }
-    return applied && !failure ? exit_clean : exit_trouble;
+    nlohmann::json errors = nlohmann::json::array();
+    for (const apply_problem& problem : result.problems)
+        errors.push_back({{"line", problem.line}, {"column", problem.column}, {"message", problem.message}});
+    return finish_record_change({"apply", options.file, options.output, options.dry_run, options.json}, *source, changed,
+                                applied, {{"control_file", options.control}, {"errors", std::move(errors)}});
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <iostream>
+
+#include "inspector/exit_status.h"
 #include "inspector/field_json.h"
 #include "inspector/field_values.h"
 #include "record/field_codec.h"
@@ -84,4 +87,33 @@ nlohmann::json changes_json(const prm_record& before, const prm_record& after) {
         list.push_back(std::move(item));
     }
     return list;
+}
+
+int finish_record_change(const record_change& change, record_source& source, std::vector<std::uint8_t>& changed,
+                         bool accepted, nlohmann::json json_fields) {
+    const std::string& output = change.output.empty() ? change.file : change.output;
+    const prm_record before = source.record();
+    const prm_record after{std::span<std::uint8_t>(changed)};
+    const bool writes = accepted && !change.dry_run && (changed != source.block || !change.output.empty());
+    std::optional<std::string> failure;
+    if (writes) {
+        std::vector<std::uint8_t> file(changed.begin(), changed.begin() + static_cast<std::ptrdiff_t>(file_bytes(source).size()));
+        failure = write_record_file(output, file);
+        if (failure)
+            std::cerr << "cfgi " << change.command << ": " << output << ": not written: " << *failure << "; "
+                      << (change.output.empty() ? "the record is as it was" : "nothing was written") << '\n';
+    }
+    if (change.json) {
+        json_fields["schema"] = json_schema;
+        json_fields["file"] = change.file;
+        json_fields["output"] = writes && !failure ? nlohmann::json(output) : nlohmann::json(nullptr);
+        json_fields["dry_run"] = change.dry_run;
+        json_fields["changes"] = accepted ? changes_json(before, after) : nlohmann::json::array();
+        std::cout << json_fields.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    } else if (accepted) {
+        const output_style style = output_style::for_standard_output();
+        for (const std::string& line : change_lines(before, after, style)) std::cout << line << '\n';
+        for (const std::string& note : change_notes(before, after)) std::cerr << "cfgi " << change.command << ": " << note << '\n';
+    }
+    return accepted && !failure ? exit_clean : exit_trouble;
 }

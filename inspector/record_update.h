@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -40,3 +41,20 @@ std::vector<std::string> change_notes(const prm_record& before, const prm_record
 // The changes as a JSON array of {"keyword", "offset", "width", "value",
 // "previous"}.
 nlohmann::json changes_json(const prm_record& before, const prm_record& after);
+
+// The end of a change made by cfgi set or apply: `changed` (a copy of the
+// source's block) is written, the file's bytes behind the record with it,
+// to -o's file or else the record itself, when every value was `accepted`,
+// it is no dry run, and it changed something or -o was given; a failure to
+// write is said. Then the changes (or "no change") are printed, as lines or
+// as one JSON object of `json_fields` with "schema", "file", "output",
+// "dry_run" and "changes". The command's exit status.
+struct record_change {
+    std::string_view command;  // "set", "apply": the start of its messages
+    const std::string& file;
+    const std::string& output;  // -o's file; empty for the record itself
+    bool dry_run;
+    bool json;
+};
+int finish_record_change(const record_change& change, record_source& source, std::vector<std::uint8_t>& changed,
+                         bool accepted, nlohmann::json json_fields);

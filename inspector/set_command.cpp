@@ -9,8 +9,6 @@
 
 #include "inspector/control_apply.h"
 #include "inspector/exit_status.h"
-#include "inspector/field_json.h"
-#include "inspector/output_style.h"
 #include "inspector/record_update.h"
 #include "record/keyword_lookup.h"
 
@@ -56,36 +54,11 @@ int run_set(const set_options& options) {
         return exit_trouble;
     }
     std::vector<std::uint8_t> changed = source->block;
-    const prm_record before = source->record();
     prm_record after{std::span<std::uint8_t>(changed)};
     const std::vector<std::string> refused = assign_all(options.assignments, after);
     for (const std::string& message : refused) std::cerr << "cfgi set: " << message << '\n';
-
-    const std::string output = options.output.empty() ? options.file : options.output;
-    const bool changes = changed != source->block;
-    const bool writes = refused.empty() && !options.dry_run && (changes || !options.output.empty());
-    std::optional<std::string> failure;
-    if (writes) {
-        changed.resize(source->file_size);
-        failure = write_record_file(output, changed);
-        if (failure)
-            std::cerr << "cfgi set: " << output << ": not written: " << *failure << "; "
-                      << (options.output.empty() ? "the record is as it was" : "nothing was written") << '\n';
-    }
-    if (options.json) {
-        nlohmann::json out{{"schema", json_schema},
-                           {"file", options.file},
-                           {"output", writes && !failure ? nlohmann::json(output) : nlohmann::json(nullptr)},
-                           {"dry_run", options.dry_run},
-                           {"changes", refused.empty() ? changes_json(before, after) : nlohmann::json::array()},
-                           {"errors", refused}};
-        std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    } else if (refused.empty()) {
-        const output_style style = output_style::for_standard_output();
-        for (const std::string& line : change_lines(before, after, style)) std::cout << line << '\n';
-        for (const std::string& note : change_notes(before, after)) std::cerr << "cfgi set: " << note << '\n';
-    }
-    return refused.empty() && !failure ? exit_clean : exit_trouble;
+    return finish_record_change({"set", options.file, options.output, options.dry_run, options.json}, *source, changed,
+                                refused.empty(), {{"errors", refused}});
 }
 
 }  // namespace
