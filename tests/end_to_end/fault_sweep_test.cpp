@@ -445,7 +445,9 @@ TEST_P(fault_sweep, EveryFailureEndsCleanlyAndIsTold) {
         SCOPED_TRACE(rule);
         const sweep_round round = run_round(param.run, rule);
         ASSERT_FALSE(round.timed_out) << "the run did not end";
-        if (!is_cfgi(param.run)) EXPECT_EQ(round.exit_code, 0);
+        if (!is_cfgi(param.run)) {
+            EXPECT_EQ(round.exit_code, 0);  // the companion's is checked with its record
+        }
         expect_old_or_complete(param.run, round);
         if (shortened) {
             // A short transfer is no failure: the run gives what it gives without one.

@@ -115,7 +115,9 @@ TEST_F(apply_fixture, EveryFieldCfgdWritesCarriesOverOntoAnotherRecordAndNothing
         block shown = after;
         ASSERT_EQ(control_text_of(shown), text) << "control file " << n;
         for (std::size_t at = 0; at < prm_size; ++at)
-            if (!written[at]) ASSERT_EQ(after[at], onto[at]) << "control file " << n << ", byte " << at;
+            if (!written[at]) {
+                ASSERT_EQ(after[at], onto[at]) << "control file " << n << ", byte " << at;
+            }
         ++trips;
         // The next one goes onto a random record, or onto this one.
         const auto record = random_record(tables, random);
