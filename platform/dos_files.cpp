@@ -232,7 +232,6 @@ void discard_staged(handle_entry& entry) {
     release(entry);
 }
 
-
 // Makes the temporary file of a staged output for a prepared creation and
 // gives it its handle.
 dos_result<std::uint16_t> stage(const creation& prepared, std::uint16_t attributes) {

@@ -35,14 +35,14 @@ host_program_end host_program_run(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    // Ctrl-C and Ctrl-\ are held back until this program ignores them; the
-    // started program begins with the signal mask this one had.
-    sigset_t breaks;
+    // Ctrl-C and Ctrl-\ are held back until this program ignores them, and
+    // the signals that end it until it knows the program to pass them on to;
+    // the started program begins with the signal mask this one had.
+    sigset_t held;
     sigset_t previous;
-    sigemptyset(&breaks);
-    sigaddset(&breaks, SIGINT);
-    sigaddset(&breaks, SIGQUIT);
-    sigprocmask(SIG_BLOCK, &breaks, &previous);
+    sigemptyset(&held);
+    for (const int signal_number : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) sigaddset(&held, signal_number);
+    sigprocmask(SIG_BLOCK, &held, &previous);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setsigmask(&attributes, &previous);
