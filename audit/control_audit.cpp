@@ -8,6 +8,7 @@
 #include "assembler/byte_folding.h"
 #include "assembler/directory_mark.h"
 #include "record/field_codec.h"
+#include "record/keyword_lookup.h"
 #include "record/options_block.h"
 #include "record/text_fields.h"
 #include "support/dos.h"
@@ -39,64 +40,20 @@ std::string folded(std::string_view word) {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// The bytes a word holds, as a set of 64 groups (a byte's low six bits): the
-// letters, digits, '_' and '-' of the keywords each have a group of their own.
-std::uint64_t byte_set(std::string_view word) {
-    std::uint64_t set = 0;
-    for (const char byte : word) set |= std::uint64_t{1} << (static_cast<unsigned char>(byte) & 63);
-    return set;
-}
-
-// Whether the edit distance of two words is more than `limit`, told from
-// their byte sets: each group that one word holds and the other does not
-// costs an edit at least.
-bool set_distance_over(std::uint64_t a, std::uint64_t b, std::size_t limit) {
-    for (const std::uint64_t only : {a & ~b, b & ~a}) {
-        std::size_t count = 0;
-        for (std::uint64_t rest = only; rest != 0 && count <= limit; rest &= rest - 1) ++count;
-        if (count > limit) return true;
-    }
-    return false;
-}
-
 // The catalogue by the keywords of both programs, letters folded.
 struct keyword_index {
     std::unordered_map<std::string, const field_row*> cfgc;
     std::unordered_map<std::string, const field_row*> cfgd;
-    std::vector<std::pair<std::string, std::string_view>> all;  // folded, as spelt
-    std::vector<std::uint64_t> all_bytes;  // for each of `all`, byte_set() of its folded spelling
-    // For a word of n bytes: the indexes into `all`, in order, of the words
-    // of n - 2 to n + 2 bytes (the only ones within an edit distance of 2).
-    std::vector<std::vector<std::uint16_t>> all_near_length;
 
     keyword_index() {
-        // Suggestions use cfgd's spelling where there is one; the first
-        // field of a keyword is the one it names.
+        // The first field of a keyword is the one it names.
         const std::span<const field_row> catalogue = field_catalogue();
         cfgd.reserve(catalogue.size());
         cfgc.reserve(catalogue.size());
-        all.reserve(2 * catalogue.size());
-        for (const field_row& field : catalogue) {
-            if (field.cfgd_keyword.empty()) continue;
-            std::string word = folded(field.cfgd_keyword);
-            if (cfgd.try_emplace(word, &field).second) all.emplace_back(std::move(word), field.cfgd_keyword);
-        }
-        for (const field_row& field : catalogue) {
-            if (field.cfgc_keyword.empty()) continue;
-            std::string word = folded(field.cfgc_keyword);
-            if (cfgc.try_emplace(word, &field).second && !cfgd.contains(word))
-                all.emplace_back(std::move(word), field.cfgc_keyword);
-        }
-        std::size_t longest = 0;
-        for (const auto& entry : all) {
-            all_bytes.push_back(byte_set(entry.first));
-            longest = std::max(longest, entry.first.size());
-        }
-        all_near_length.resize(longest + 3);
-        for (std::size_t n = 0; n < all_near_length.size(); ++n)
-            for (std::size_t i = 0; i < all.size(); ++i)
-                if (all[i].first.size() + 2 >= n && all[i].first.size() <= n + 2)
-                    all_near_length[n].push_back(static_cast<std::uint16_t>(i));
+        for (const field_row& field : catalogue)
+            if (!field.cfgd_keyword.empty()) cfgd.try_emplace(folded(field.cfgd_keyword), &field);
+        for (const field_row& field : catalogue)
+            if (!field.cfgc_keyword.empty()) cfgc.try_emplace(folded(field.cfgc_keyword), &field);
     }
     // Made once, and never taken down: a run ends without freeing it.
     static const keyword_index& get() {
@@ -112,31 +69,6 @@ struct keyword_index {
         return it == cfgd.end() ? nullptr : it->second;
     }
 };
-
-// The edit distance of two words, or `limit` + 1 when it is more than that.
-// Only the cells within `limit` of the diagonal are worked out (a path that
-// leaves them costs more than `limit`); `row` is the caller's scratch.
-std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit, std::vector<std::size_t>& row) {
-    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return limit + 1;
-    const std::size_t over = limit + 1;  // any distance past the limit
-    row.assign(b.size() + 1, over);
-    for (std::size_t j = 0; j <= std::min(b.size(), limit); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        const std::size_t low = i > limit ? i - limit : 1;
-        const std::size_t high = std::min(b.size(), i + limit);
-        std::size_t diagonal = row[low - 1];
-        row[low - 1] = low == 1 && i <= limit ? i : over;
-        std::size_t best = row[low - 1];
-        for (std::size_t j = low; j <= high; ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1), over});
-            diagonal = above;
-            best = std::min(best, row[j]);
-        }
-        if (best > limit) return over;
-    }
-    return row[b.size()];
-}
 
 // A line of the file as the person who edits it sees it: LF, CR LF and a
 // CR alone each end a line.
@@ -238,6 +170,18 @@ private:
         return {input_.file.data() + position, stop - position};
     }
 
+    // The value a line of the file writes from a position on: without the
+    // blanks around it and without a comment.
+    std::string_view written_value(std::size_t n, std::size_t position) const {
+        const file_line& line = lines_[n];
+        std::size_t start = std::min(position, line.end);
+        while (start < line.end && is_blank(input_.file[start])) ++start;
+        std::size_t end = start;
+        while (end < line.end && input_.file[end] != ';') ++end;
+        while (end > start && is_blank(input_.file[end - 1])) --end;
+        return {input_.file.data() + start, end - start};
+    }
+
     // The rest of the control text's line from a position, up to its CR.
     std::string_view text_line_rest(std::size_t position) const {
         const std::string_view text = input_.text.view();
@@ -321,6 +265,7 @@ private:
             audit_finding& finding =
                 add(field->cfgc_keyword.empty() ? finding_kind::not_read : finding_kind::other_name, n, first, word, field);
             finding.other = std::string(field->cfgc_keyword);
+            finding.written = std::string(written_value(n, first + word.size()));
             return;
         }
         // A word no table names may still begin with a keyword that a lookup
@@ -521,21 +466,8 @@ private:
 
     std::string_view nearest_keyword(const std::string& word) {
         if (const auto it = nearest_.find(word); it != nearest_.end()) return it->second;
-        const std::size_t limit = word.size() < 4 ? 1 : 2;
-        std::size_t best = limit + 1;
-        std::string_view nearest;
-        if (word.size() >= index_.all_near_length.size()) return nearest_.emplace(word, nearest).first->second;
-        const std::uint64_t bytes = byte_set(word);
-        for (const std::size_t i : index_.all_near_length[word.size()]) {
-            const auto& [candidate, spelt] = index_.all[i];
-            if (set_distance_over(bytes, index_.all_bytes[i], std::min(limit, best))) continue;
-            const std::size_t distance = edit_distance(word, candidate, std::min(limit, best), distance_row_);
-            if (distance < best) {
-                best = distance;
-                nearest = spelt;
-            }
-        }
-        return nearest_.emplace(word, nearest).first->second;
+        const std::vector<std::string_view> nearest = nearest_keywords(word);
+        return nearest_.emplace(word, nearest.empty() ? std::string_view() : nearest.front()).first->second;
     }
 
     // --- the file as a whole
@@ -654,7 +586,6 @@ private:
     std::unordered_map<std::string, const lookup_event*> first_lookup_;
     std::unordered_map<std::size_t, const lookup_event*> found_at_;
     std::unordered_map<std::string, std::string_view> nearest_;
-    std::vector<std::size_t> distance_row_;
     audit_report report_;
 };
 

@@ -8,5 +8,6 @@
 
 inline constexpr const char* control_file_argument = "*.CTL";
 inline constexpr const char* record_argument = "*.PRM|*.CTL";
+inline constexpr const char* record_only_argument = "*.PRM";
 inline constexpr const char* keyword_argument = "KEYWORD";
 inline constexpr const char* assignment_argument = "KEYWORD=VALUE";

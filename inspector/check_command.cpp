@@ -14,6 +14,8 @@
 #include "inspector/output_style.h"
 #include "inspector/record_source.h"
 #include "record/field_codec.h"
+#include "record/keyword_lookup.h"
+#include "record/prm_image.h"
 #include "record/options_block.h"
 #include "record/window_record.h"
 #include "support/dos.h"
@@ -51,6 +53,23 @@ std::string where(const audit_finding& finding) {
     return line;
 }
 
+// How to set a field cfgc does not set as a line asks: "cfgi set KES.PRM
+// RBuff=16384", with the value the line writes where the field takes it.
+std::string how_to_set(const field_row& field, const std::string& written) {
+    std::string value = field.format == value_format::toggle && written.empty() ? "on" : written;
+    std::vector<std::uint8_t> scratch(prm_size, 0);
+    prm_record record{std::span<std::uint8_t>(scratch)};
+    if (value.empty() || parse_field(field, value, record)) value = "VALUE";
+    std::string assignment = std::string(companion_name(field)) + "=" + value;
+    if (assignment.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-=.,:/+") !=
+        std::string::npos) {
+        std::string quoted = "'";
+        for (const char c : assignment) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        assignment = quoted + "'";
+    }
+    return "cfgi set KES.PRM " + assignment;
+}
+
 std::string message_of(const audit_finding& finding, const prm_record& record) {
     const field_row* field = finding.field;
     const std::string& word = finding.word;
@@ -62,16 +81,18 @@ std::string message_of(const audit_finding& finding, const prm_record& record) {
         case finding_kind::not_read:
             if (field != nullptr && is_window_field(*field) && field->cfgc_keyword.empty())
                 return "cfgc does not read " + word + "; the " + window_name(window_place_of(field->offset).window) + " window takes " +
-                       std::string(general_keyword(*field)) + "'s setting (" + stored + ")";
+                       std::string(general_keyword(*field)) + "'s setting (" + stored + "); " +
+                       how_to_set(*field, finding.written) + " sets it";
             if (finding.written == "off") {
-                std::string text = finding.other.empty()
-                                       ? "cfgc does not read " + word
-                                       : "cfgc cannot switch " + word + " off (it only ever sets " + finding.other + " on";
-                if (!finding.other.empty())
-                    text += finding.other_line != 0 ? ", and finds it " + where(finding) + ")" : ")";
-                return text + "; KES.PRM keeps it on";
+                if (finding.other.empty())
+                    return "cfgc does not read " + word + " and writes its built-in value, on, into KES.PRM; " +
+                           how_to_set(*field, finding.written) + " switches it off";
+                std::string text = "cfgc cannot switch " + word + " off (it only ever sets " + finding.other + " on";
+                text += finding.other_line != 0 ? ", and finds it " + where(finding) + ")" : ")";
+                return text + "; KES.PRM gets it on; " + how_to_set(*field, finding.written) + " switches it off";
             }
-            return "cfgc does not read " + word + "; KES.PRM keeps " + stored;
+            return "cfgc does not read " + word + " and writes its built-in value, " + stored + ", into KES.PRM; " +
+                   how_to_set(*field, finding.written) + " sets it";
         case finding_kind::other_name:
             return "cfgc reads this setting as " + finding.other + ", not as " + word + "; this line is not read";
         case finding_kind::shadowed:

@@ -10,6 +10,7 @@
 
 #include "inspector/display_text.h"
 #include "inspector/exit_status.h"
+#include "inspector/field_changes.h"
 #include "inspector/field_values.h"
 #include "inspector/output_style.h"
 #include "inspector/record_areas.h"
@@ -23,12 +24,6 @@ struct diff_options {
     std::string b;
     bool json = false;
     bool all = false;
-};
-
-struct field_change {
-    const field_row* field;
-    std::string a;
-    std::string b;
 };
 
 // The differing bytes of one area: from the first to the last of them.
@@ -78,11 +73,6 @@ std::string place_of(const byte_change& change) {
     return change.row != nullptr ? std::string(change.row->contents) : std::string();
 }
 
-std::string shown(const field_change& change, const std::string& value) {
-    if (change.field->encoding == field_encoding::text) return "\"" + terminal_text(value) + "\"";
-    return terminal_text(value);
-}
-
 int run_diff(const diff_options& options) {
     std::string why;
     auto a = load_record_source(options.a, why);
@@ -112,8 +102,8 @@ int run_diff(const diff_options& options) {
             list.push_back({{"name", field_label(*change.field)},
                             {"offset", change.field->offset},
                             {"width", change.field->width},
-                            {"a", utf8_text(change.a)},
-                            {"b", utf8_text(change.b)}});
+                            {"a", utf8_text(change.before)},
+                            {"b", utf8_text(change.after)}});
         out["fields"] = std::move(list);
         if (options.all) {
             nlohmann::json areas = nlohmann::json::array();
@@ -129,10 +119,7 @@ int run_diff(const diff_options& options) {
     }
 
     const output_style style = output_style::for_standard_output();
-    for (const field_change& change : fields)
-        std::cout << style.paint(field_label(*change.field), tint::bold) << ": "
-                  << style.paint(shown(change, change.a), tint::red) << " -> "
-                  << style.paint(shown(change, change.b), tint::green) << '\n';
+    for (const field_change& change : fields) std::cout << change_line(field_label(*change.field), change, style) << '\n';
     if (options.all) {
         for (const byte_change& change : bytes)
             std::cout << "bytes " << change.first << ".." << change.last << " (" << place_of(change)

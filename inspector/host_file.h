@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 // Gives the bytes of the regular file at `path` to `take`, a piece at a
 // time, up to the file's size when it was opened or until `take` returns
@@ -19,3 +20,7 @@
 std::optional<std::uint64_t> read_host_file(const std::string& path,
                                             const std::function<bool(std::span<const char>)>& take,
                                             std::string& why);
+
+// The whole regular file at `path`, when it holds at most `limit` bytes;
+// else none, and `why` says why (a longer file is refused, not cut).
+std::optional<std::vector<char>> read_whole_host_file(const std::string& path, std::size_t limit, std::string& why);

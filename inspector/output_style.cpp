@@ -6,7 +6,8 @@
 
 output_style output_style::for_standard_output() {
     const char* const no_colour = std::getenv("NO_COLOR");
-    return {host_output_is_terminal() && (no_colour == nullptr || no_colour[0] == '\0')};
+    const bool terminal = host_output_is_terminal();
+    return {terminal && (no_colour == nullptr || no_colour[0] == '\0'), terminal};
 }
 
 std::string output_style::paint(std::string_view text, tint colour_of_text) const {

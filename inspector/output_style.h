@@ -9,6 +9,7 @@ enum class tint { bold, red, green, yellow, magenta, cyan, dim };
 
 struct output_style {
     bool colour = false;
+    bool terminal = false;  // standard output is a terminal
 
     // The style for standard output as it is now.
     static output_style for_standard_output();

@@ -76,6 +76,7 @@ std::optional<record_source> load_record_source(const std::string& path, std::st
     };
     const std::optional<std::uint64_t> size = read_host_file(path, taken, why);
     if (!size) return std::nullopt;
+    source.file_size = static_cast<std::size_t>(*size);
     const prm_accept_status status = prm_accept(*size, std::span<const std::uint8_t>(source.block).first(kept));
     switch (status) {
         case prm_accept_status::accepted:

@@ -17,6 +17,7 @@
 struct record_source {
     std::string path;
     std::vector<std::uint8_t> block;     // the record and the slack of its block
+    std::size_t file_size = 0;           // bytes of the file (of a parameter record)
     std::unique_ptr<control_text> text;  // the control text, when assembled from one
     control_read_trace trace;            // what the assembly read and looked up
 

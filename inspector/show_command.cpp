@@ -18,6 +18,7 @@
 #include "inspector/output_style.h"
 #include "inspector/record_areas.h"
 #include "inspector/record_source.h"
+#include "disassembler/control_file_writer.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct show_options {
     std::string file = "KES.PRM";
     bool json = false;
     bool all = false;
+    bool ctl = false;
 };
 
 constexpr std::string_view cfgc_only_title = "Read by cfgc only (cfgd writes no line)";
@@ -178,6 +180,12 @@ int run_show(const show_options& options) {
         std::cerr << "cfgi show: " << why << '\n';
         return exit_trouble;
     }
+    if (options.ctl) {
+        const std::string control_file = control_file_bytes(source->record());
+        std::cout.write(control_file.data(), static_cast<std::streamsize>(control_file.size()));
+        std::cout.flush();
+        return exit_clean;
+    }
     // The built-in directories are the current folder's; without a DOS name
     // for it they stay empty, and the listing says why.
     if (const std::string unnamed = current_folder_unnamed(); !unnamed.empty())
@@ -202,8 +210,13 @@ void add_show_command(CLI::App& app, int& status) {
         "show", "List every field of a record by name, in the sections and the order of the control file cfgd "
                 "writes, with the value cfgd writes for it; '*' marks a value that is not the built-in default.");
     command->add_option("FILE", options->file, record_file_help)->type_name(record_argument);
-    command->add_flag("--all", options->all, "also list the areas of the record that no keyword names, in hex");
-    command->add_flag("--json", options->json, "print the listing as one JSON object");
+    CLI::Option* all = command->add_flag("--all", options->all, "also list the areas of the record that no keyword names, in hex");
+    CLI::Option* json = command->add_flag("--json", options->json, "print the listing as one JSON object");
+    command->add_flag("--ctl", options->ctl,
+                      "print the control file cfgd would write for the record, byte for byte (CR LF line ends), "
+                      "without its question and without writing a file: cfgi show --ctl > BACKUP.CTL")
+        ->excludes(all)
+        ->excludes(json);
     command->footer(
         "Exit status: 0 when the record is listed, 2 when the file cannot be read or is no record, or standard "
         "output cannot be written.\n"

@@ -19,6 +19,7 @@
 #include "platform/dos_paths.h"
 #include "platform/folder_lock.h"
 #include "platform/host_calls.h"
+#include "platform/host_path_files.h"
 #include "platform/host_state.h"
 #include "platform/scope_guard.h"
 
@@ -234,6 +235,79 @@ void discard_staged(handle_entry& entry) {
     release(entry);
 }
 
+// Makes the temporary file of a staged output for a prepared creation and
+// gives it its handle.
+dos_result<std::uint16_t> stage(const creation& prepared, std::uint16_t attributes) {
+    const resolved_path& target = prepared.target;
+    const std::uint16_t handle = prepared.handle;
+    const std::string& host = target.host;
+    std::string folder = folder_of(host);
+    std::string name = name_of(host);
+    lock_folder(prepared.folder);
+    scope_guard unlock_unless_staged([&] { unlock_folder(prepared.folder); });
+    remove_abandoned_temporaries(folder, name);
+    std::string temporary;
+    int fd = -1;
+    auto code = host_attempt(host_op::other, [&] {
+        for (int tries = 0; tries < 100; ++tries) {
+            temporary = host_join(folder, temporary_name(name, ::getpid(), ++staged_serial));
+            fd = host_open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666, host.c_str());
+            if (fd >= 0 || errno != EEXIST) break;
+        }
+        if (fd < 0 && errno == ENOENT) errno = ENOTDIR;  // the folder a link leads into is not there
+        // DOS would write the file in place; here the folder must take the
+        // new file beside it, and it is the folder that refuses: it is named.
+        if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+            const int error = errno;
+            host_say(name + ": the folder " + folder + " cannot be written to (" + std::strerror(error) + ")\n");
+            errno = error;
+        }
+        return fd >= 0;
+    });
+    if (code) return {0, code};
+    unlock_unless_staged.release();
+    take_handle(handle, fd, access_both, temporary);
+    handle_entry& entry = handles[handle];
+    entry.staged = true;
+    entry.target = host;
+    entry.target_existed = target.exists;
+    entry.target_mode = target.info.st_mode & 07777;
+    entry.target_owner = target.info.st_uid;
+    entry.target_group = target.info.st_gid;
+    entry.read_only = (attributes & attribute_read_only) != 0;
+    entry.locked_folder = prepared.folder;
+    return {handle, dos_code::success};
+}
+
+// The same checks for a file named by a host path (relative to the host
+// working directory): a file with the read-only attribute, or anything that
+// is no regular file, refuses; a link at the name is followed.
+dos_result<creation> prepare_host_creation(const std::string& path) {
+    if (path.empty()) return {{}, dos_fail(dos_code::path_not_found)};
+    std::string absolute = path;
+    if (absolute.front() != '/') {
+        std::array<char, 4096> working{};
+        // A working folder the host cannot name cannot hold the file either.
+        if (host_getcwd(working.data(), working.size()) == nullptr) return {{}, dos_fail(dos_code::path_not_found)};
+        absolute = host_join(working.data(), path);
+    }
+    const std::uint16_t handle = free_handle();
+    if (handle == 0) return {{}, dos_fail(dos_code::too_many_open_files)};
+    auto file = host_link_target(absolute);
+    if (file.error) return {{}, file.error};
+    creation made{{}, folder_of(absolute), handle};
+    made.target.host = std::move(file.value);
+    made.target.name = name_of(made.target.host);
+    const auto code = host_attempt(host_op::other, [&] {
+        if (host_stat(made.target.host.c_str(), &made.target.info) == 0) return made.target.exists = true;
+        return errno == ENOENT;
+    });
+    if (code) return {{}, code};
+    if (!regular_or_missing(made.target) || (made.target.exists && read_only_file(made.target.info)))
+        return {{}, dos_fail(dos_code::access_denied)};
+    return {std::move(made), dos_code::success};
+}
+
 }  // namespace
 
 dos_result<std::uint16_t> dos_create(const char* path, std::uint16_t attributes) {
@@ -368,45 +442,13 @@ dos_result<std::uint32_t> dos_seek(std::uint16_t handle, std::int32_t offset, st
 dos_result<std::uint16_t> dos_create_staged(const char* path, std::uint16_t attributes) {
     auto prepared = prepare_creation(path, attributes);
     if (prepared.error) return {0, prepared.error};
-    const resolved_path& target = prepared.value.target;
-    const std::uint16_t handle = prepared.value.handle;
-    const std::string& host = target.host;
-    std::string folder = folder_of(host);
-    std::string name = name_of(host);
-    lock_folder(prepared.value.folder);
-    scope_guard unlock_unless_staged([&] { unlock_folder(prepared.value.folder); });
-    remove_abandoned_temporaries(folder, name);
-    std::string temporary;
-    int fd = -1;
-    auto code = host_attempt(host_op::other, [&] {
-        for (int tries = 0; tries < 100; ++tries) {
-            temporary = host_join(folder, temporary_name(name, ::getpid(), ++staged_serial));
-            fd = host_open(temporary.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666, host.c_str());
-            if (fd >= 0 || errno != EEXIST) break;
-        }
-        if (fd < 0 && errno == ENOENT) errno = ENOTDIR;  // the folder a link leads into is not there
-        // DOS would write the file in place; here the folder must take the
-        // new file beside it, and it is the folder that refuses: it is named.
-        if (fd < 0 && (errno == EACCES || errno == EPERM)) {
-            const int error = errno;
-            host_say(name + ": the folder " + folder + " cannot be written to (" + std::strerror(error) + ")\n");
-            errno = error;
-        }
-        return fd >= 0;
-    });
-    if (code) return {0, code};
-    unlock_unless_staged.release();
-    take_handle(handle, fd, access_both, temporary);
-    handle_entry& entry = handles[handle];
-    entry.staged = true;
-    entry.target = host;
-    entry.target_existed = target.exists;
-    entry.target_mode = target.info.st_mode & 07777;
-    entry.target_owner = target.info.st_uid;
-    entry.target_group = target.info.st_gid;
-    entry.read_only = (attributes & attribute_read_only) != 0;
-    entry.locked_folder = prepared.value.folder;
-    return {handle, dos_code::success};
+    return stage(prepared.value, attributes);
+}
+
+dos_result<std::uint16_t> host_create_staged(const std::string& path) {
+    auto prepared = prepare_host_creation(path);
+    if (prepared.error) return {0, prepared.error};
+    return stage(prepared.value, 0);
 }
 
 dos_status dos_commit(std::uint16_t handle) {

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -20,7 +21,7 @@ constexpr std::array<const char*, host_service_count> service_names = {
     "open",  "close",  "read",   "write",  "lseek",   "stat",    "fstat",    "mkdir",
     "rename", "unlink", "fsync", "fchmod", "opendir", "readdir", "closedir",
     "realpath", "getcwd", "isatty", "tcgetattr", "tcsetattr", "poll", "ioctl",
-    "fcntl", "kill", "readlink", "fchown", "flock", "access",
+    "fcntl", "kill", "readlink", "fchown", "flock", "access", "spawn", "waitpid",
 };
 
 const host_call_table host_defaults = {
@@ -52,6 +53,8 @@ const host_call_table host_defaults = {
     ::fchown,
     ::flock,
     [](const char* path, int mode) { return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS); },
+    ::posix_spawn,
+    ::waitpid,
 };
 
 // True when a failed call must fail with `error` because a fault rule says so.
@@ -257,4 +260,17 @@ int host_flock(int fd, int operation, const char* file) {
 int host_access(const char* path, int mode) {
     if (injected(host_service::access, path)) return -1;
     return retry_interrupted([&] { return host_calls.access(path, mode); });
+}
+
+int host_spawn(pid_t* process, const char* path, const posix_spawn_file_actions_t* actions,
+               const posix_spawnattr_t* attributes, char* const argv[], char* const environment[]) {
+    if (injected(host_service::spawn, path)) return errno;
+    const int error = host_calls.spawn(process, path, actions, attributes, argv, environment);
+    errno = error;
+    return error;
+}
+
+pid_t host_waitpid(pid_t process, int* status, int options) {
+    if (injected(host_service::waitpid, nullptr)) return -1;
+    return retry_interrupted([&] { return host_calls.waitpid(process, status, options); });
 }

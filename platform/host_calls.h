@@ -15,6 +15,7 @@
 
 #include <dirent.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <termios.h>
@@ -27,9 +28,9 @@ enum class host_service : unsigned char {
     open, close, read, write, lseek, stat, fstat, mkdir, rename, unlink,
     fsync, fchmod, opendir, readdir, closedir,
     realpath, getcwd, isatty, tcgetattr, tcsetattr, poll, ioctl, fcntl, kill,
-    readlink, fchown, flock, access,
+    readlink, fchown, flock, access, spawn, waitpid,
 };
-inline constexpr std::size_t host_service_count = 28;
+inline constexpr std::size_t host_service_count = 30;
 
 // Name of a service ("open", "write", ...); nullptr for an invalid value.
 const char* host_service_name(host_service service);
@@ -65,6 +66,10 @@ struct host_call_table {
     int (*fchown)(int fd, uid_t owner, gid_t group);
     int (*flock)(int fd, int operation);
     int (*access)(const char* path, int mode);  // with the effective user's rights
+    // posix_spawn: 0, or the error number (it sets no errno).
+    int (*spawn)(pid_t* process, const char* path, const posix_spawn_file_actions_t* actions,
+                 const posix_spawnattr_t* attributes, char* const argv[], char* const environment[]);
+    pid_t (*waitpid)(pid_t process, int* status, int options);
 };
 
 // The entries in use. Tests may replace any entry; host_calls_restore puts
@@ -116,6 +121,13 @@ int host_flock(int fd, int operation, const char* file);
 // Whether the process may use `path` as `mode` (R_OK, W_OK, X_OK) asks, by
 // its effective user and group: a look that changes nothing.
 int host_access(const char* path, int mode);
+
+// Starts the program at `path` (no search of PATH); 0, or the error number,
+// which errno holds too. Matched on `path`.
+int host_spawn(pid_t* process, const char* path, const posix_spawn_file_actions_t* actions,
+               const posix_spawnattr_t* attributes, char* const argv[], char* const environment[]);
+// Waits for a child to end; repeated after EINTR.
+pid_t host_waitpid(pid_t process, int* status, int options);
 
 // The names fault rules use for the descriptors that stand for devices.
 inline constexpr const char* host_input_name = "CON";          // standard input

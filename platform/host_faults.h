@@ -17,7 +17,7 @@
 //   service  a name of host_calls.h: open close read write lseek stat fstat
 //            mkdir rename unlink fsync fchmod opendir readdir closedir
 //            realpath getcwd isatty tcgetattr tcsetattr poll ioctl fcntl
-//            kill readlink fchown flock access
+//            kill readlink fchown flock access spawn waitpid
 //   #N       the Nth matching call fails (counted from 1; default 1)
 //   +        ... and every matching call after it
 //   FILE     only calls about this file count (e.g. KES.PRM); standard
@@ -51,6 +51,8 @@
 //   - kill failing (other than ESRCH): the process asked about is taken to
 //     be there, and its temporary files stay; the folder search for them
 //     failing leaves them too. Their output is written all the same.
+//   - spawn failing: the program cannot be started; waitpid failing: its
+//     end cannot be learnt, and it is ended (SIGTERM) and taken as failed.
 // (fcntl failing makes the open it belongs to fail, as any DOS call does.)
 // The terminal is put back (its modes, its screen, the line end after output
 // that stopped mid-line) at exit and inside signal handlers without the

@@ -37,6 +37,10 @@ void host_drives_reset(const host_config& config);
 void host_files_reset();   // closes every file handle, abandons staged files
 void host_files_abandon_staged();  // removes the temporary files of staged handles
 void host_files_unlink_staged_now();  // the same, safe in a signal handler that ends the program
+void host_private_files_remove_now();  // removes the private temporary files; safe in a signal handler
+// Passes a signal that ends the program on to the program it started and
+// waits for (host_program_run), if one runs; safe in a signal handler.
+void host_program_pass_signal_now(int signal_number);
 // At the end of a run on a terminal whose output stopped past the start of a
 // line: a line end there, so that the shell's prompt starts a line of its
 // own. Safe in a signal handler.

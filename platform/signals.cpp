@@ -103,8 +103,11 @@ void signals_route() {
 void signals_end_program(int signal_number) {
     restore_terminal();
     host_files_end_terminal_line_now();
-    // An output file half written stays as it was: its temporary file goes.
+    // An output file half written stays as it was: its temporary file goes,
+    // and so do the private ones, and the program started beside this one.
     host_files_unlink_staged_now();
+    host_private_files_remove_now();
+    host_program_pass_signal_now(signal_number);
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);

@@ -37,6 +37,7 @@ volatile std::sig_atomic_t screen_raw_wanted = 0;
 volatile std::sig_atomic_t screen_raw_applied = 0;
 volatile std::sig_atomic_t repaint_pending = 0;
 volatile std::sig_atomic_t prompt_pending = 0;
+bool quiet_lent = false;
 
 int screen_fd = -2;  // -2: not opened yet
 void (*alternate_repaint)() = nullptr;  // draws the alternate screen again
@@ -214,6 +215,22 @@ int terminal_key_read() {
     // A key that cannot be read is no key: the terminal has nothing more.
     unsigned char key = 0;
     return host_read(fd, &key, 1, host_terminal_path) == 1 ? key : -1;
+}
+
+void terminal_lend() {
+    quiet_lent = quiet_wanted != 0;
+    quiet_wanted = 0;
+    if (quiet_applied && screen_fd >= 0) set_modes(screen_fd, found_saved, host_terminal_path, caller::program);
+    quiet_applied = 0;
+}
+
+void terminal_take_back() {
+    if (!quiet_lent) return;
+    quiet_lent = false;
+    if (screen_fd < 0 || !in_foreground(screen_fd) || host_tcgetattr(screen_fd, &found_saved, host_terminal_path) != 0)
+        return;
+    quiet_wanted = 1;
+    apply_quiet(caller::program);
 }
 
 void terminal_restore() {

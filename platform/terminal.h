@@ -43,6 +43,13 @@ bool terminal_alternate_active();
 // no terminal or it has nothing more to read.
 int terminal_key_read();
 
+// While another program has the terminal (one this program starts and
+// waits for): the terminal has the modes the program found it in, and none
+// of the program's own come back after a stop. Taken back, the program's
+// modes are set again over what the terminal has then.
+void terminal_lend();
+void terminal_take_back();
+
 // Puts the terminal back as the program found it: normal screen, default
 // colours, the modes of standard input. Safe inside a signal handler; runs
 // at exit.

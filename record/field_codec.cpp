@@ -83,21 +83,26 @@ std::optional<field_refusal> parse_text(const field_row& row, std::string_view t
     return std::nullopt;
 }
 
-// "^" and a character from "@" to "_" (or a small letter) is a control
-// byte; any other "^" stands for itself.
+// "^" and a character from "A" to "_" is a control byte, as cfgd writes
+// one. In a trigger, which cfgc reads with caret translation, a small letter
+// after "^" is one too, and "^@" is refused (it would end the trigger). In a
+// text cfgc stores as written (a macro stack), "^@" and "^" before a small
+// letter are characters of the text, as cfgd writes them from such a text.
+// Any other "^" stands for itself.
 std::optional<field_refusal> parse_escaped(const field_row& row, std::string_view text, prm_record& record) {
     if (text.find('\0') != std::string_view::npos) return field_refusal::nul_byte;
     if (text.find_first_of(line_breaks) != std::string_view::npos) return field_refusal::line_break;
+    const bool trigger = row.reading == cfgc_reading::line_trigger;
     std::array<char, 256> bytes{};
     std::size_t length = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         if (c == caret && i + 1 < text.size()) {
-            const char next = text[i + 1];
-            const char upper = next >= 'a' && next <= 'z' ? static_cast<char>(next - 32) : next;
-            if (upper >= '@' && upper <= '_') {
-                c = static_cast<char>(upper - caret_letter_offset);
-                if (c == 0) return field_refusal::nul_byte;
+            char next = text[i + 1];
+            if (trigger && next >= 'a' && next <= 'z') next = static_cast<char>(next - 32);
+            if (next == '@' && trigger) return field_refusal::nul_byte;
+            if (next > '@' && next <= '_') {
+                c = static_cast<char>(next - caret_letter_offset);
                 ++i;
             }
         }
@@ -240,6 +245,49 @@ std::optional<field_refusal> parse_field(const field_row& row, std::string_view 
             return parse_request_words(row, text, record);
     }
     return field_refusal::not_a_number;
+}
+
+std::string_view field_refusal_text(field_refusal refusal) {
+    switch (refusal) {
+        case field_refusal::not_a_number: return "is no number";
+        case field_refusal::out_of_range: return "is out of range";
+        case field_refusal::not_a_speed: return "is no speed of the table";
+        case field_refusal::not_on_off: return "is neither on nor off";
+        case field_refusal::too_long: return "is longer than the field holds";
+        case field_refusal::line_break: return "holds a line break";
+        case field_refusal::nul_byte: return "holds a NUL byte, which would end the text";
+        case field_refusal::unknown_word: return "holds a word that is no request word";
+    }
+    return "is refused";
+}
+
+std::string field_accepts(const field_row& row) {
+    const auto list = [](const auto& words, auto word_of) {
+        std::string text;
+        for (const auto& word : words) text += (text.empty() ? "" : " ") + std::string(word_of(word));
+        return text;
+    };
+    const number_range range = field_number_range(row);
+    const std::string room = std::to_string(field_text_room(row));
+    switch (row.format) {
+        case value_format::number:
+            return "a number from " + std::to_string(range.least) + " to " + std::to_string(range.most);
+        case value_format::port:
+            return "a port number from " + std::to_string(range.least) + " to " + std::to_string(range.most) +
+                   " (1 is the first serial port)";
+        case value_format::baud:
+            return "a speed of the table: " + list(baud_speeds, [](std::string_view speed) { return speed; });
+        case value_format::toggle:
+            return "on or off";
+        case value_format::text:
+            return "a text of at most " + room + " characters on one line";
+        case value_format::escaped_text:
+            return "a text of at most " + room + " characters on one line, control characters written ^A to ^_";
+        case value_format::request_words:
+            return "request words (" + list(iemsi_request_words, [](const iemsi_request_word& w) { return w.word; }) +
+                   ") or numbers up to " + std::to_string(range.most) + ", separated by blanks or commas";
+    }
+    return {};
 }
 
 number_range field_number_range(const field_row& row) {

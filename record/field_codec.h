@@ -14,7 +14,10 @@
 //   text           the characters up to the NUL, at most the row's fetch
 //                  limit (129), up to the first CR or LF
 //   escaped_text   the same with bytes 1..31 as "^" and the byte + 64, at
-//                  most 79 characters ("^" in the 79th place stands alone)
+//                  most 79 characters ("^" in the 79th place stands alone);
+//                  parse reads "^A" .. "^_" as control bytes, in a trigger
+//                  also "^a" .. "^z", and refuses "^@" there; in a macro
+//                  stack "^@" and "^" before a small letter stay characters
 //   request_words  the request words of the bits set, separated by blanks,
 //                  then any higher bits as one number (cfgd writes none)
 //
@@ -31,6 +34,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "record/field_row.h"
@@ -76,13 +80,19 @@ enum class field_refusal : std::uint8_t {
     not_on_off,    // a switch takes "on" or "off"
     too_long,      // more characters than the field holds (width - 1)
     line_break,    // a CR or LF: one line of the control file cannot hold it
-    nul_byte,      // a NUL, or "^@" in an escaped text: it would end the text
+    nul_byte,      // a NUL, or "^@" in a trigger: it would end the text
     unknown_word,  // a request word that is none of the table
 };
 
 // Stores the value a text gives into the field of `record`; on refusal
 // nothing is stored.
 std::optional<field_refusal> parse_field(const field_row& row, std::string_view text, prm_record& record);
+
+// Why a text was refused, to follow the text in a sentence ("is no number").
+std::string_view field_refusal_text(field_refusal refusal);
+// What the field takes, in the form format writes ("a number from 0 to
+// 255", "on or off", "a text of at most 35 characters on one line").
+std::string field_accepts(const field_row& row);
 
 // The numbers a field of numbers takes in its form: a byte 0..255 (a port
 // too), a word -32768..65535.

@@ -1,14 +1,17 @@
 // Every host call of a whole run made to fail in turn: of cfgc, of cfgd
-// answered from a pipe, and of cfgd on a terminal of its own (its keyboard,
-// its screen and the critical-error prompt, which no pipe reaches). Each run
-// must end normally and in time, leave on disk either the old file untouched
-// or a complete new one (byte for byte the golden file of the inputs, which
-// the tests hold written from the record's layout and cfgd's texts), leave
-// no temporary file behind (and remove the one a killed run left), put the
-// terminal back as it found it, report a failure it reports with the DOS
-// text of the injected error, and tell every failure that changed what it
-// wrote: on standard output, in the error box (whose text goes to standard
-// error without a terminal), or on standard error. Reads and writes are
+// answered from a pipe, of cfgd on a terminal of its own (its keyboard,
+// its screen and the critical-error prompt, which no pipe reaches), and of
+// the companion's commands that change a record (cfgi set, apply, and edit
+// with a script as its editor). Each run must end normally and in time,
+// leave on disk either the old file untouched or a complete new one (byte
+// for byte the golden file of the inputs, which the tests hold written from
+// the record's layout and cfgd's texts), leave no temporary file behind
+// (and remove the one a killed run left), put the terminal back as it found
+// it, report a failure it reports with the DOS text of the injected error,
+// and tell every failure that changed what it wrote: on standard output, in
+// the error box (whose text goes to standard error without a terminal), or
+// on standard error. The DOS programs end with exit status 0 always; the
+// companion with 0 when it wrote the new record and 2 when it did not. Reads and writes are
 // also made short, one at a time: the run must then give the result of a
 // run without a fault. Every rule must have found a call to act on; the last
 // round of each sweep goes past the last call, proved by the run's own
@@ -19,6 +22,7 @@
 // never writes a file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,7 +63,8 @@ const std::string old_record(record_size, '\x5A');
 const std::string old_key_table(key_table_size, '\x33');
 const std::string old_control_file = "\r\n; the old control file\r\n";
 
-// The runs that are swept.
+// The runs that are swept. The companion's change the record cfgd reads
+// (below) in three fields: Baud 19200, RBuff 16384, DropDTR off.
 enum class sweep_run : unsigned char {
     cfgc,              // cfgc KES, C:\KES holding KES.CTL and old KES.PRM and KES_DEF.KBD
     cfgd,              // echo y | cfgd, C:\KES holding a KES.PRM that cfgc made and an old KES.CTL
@@ -67,6 +72,9 @@ enum class sweep_run : unsigned char {
     cfgi_check,        // cfgi check KES.CTL, C:\KES holding the control text
     cfgi_show,         // cfgi show, C:\KES holding the record of an empty control file
     cfgi_diff,         // cfgi diff KES.PRM B.PRM, the same record and one that differs from it
+    cfgi_set,          // cfgi set KES.PRM Baud=19200 RBuff=16384 DropDTR=off
+    cfgi_apply,        // cfgi apply CHANGE.CTL, which holds the three lines
+    cfgi_edit,         // cfgi edit --yes, the editor a script that edits the three lines (TMPDIR: C:\TMP)
 };
 const char* name_of(sweep_run run) {
     switch (run) {
@@ -76,12 +84,26 @@ const char* name_of(sweep_run run) {
         case sweep_run::cfgi_check: return "cfgi_check";
         case sweep_run::cfgi_show: return "cfgi_show";
         case sweep_run::cfgi_diff: return "cfgi_diff";
+        case sweep_run::cfgi_set: return "cfgi_set";
+        case sweep_run::cfgi_apply: return "cfgi_apply";
+        case sweep_run::cfgi_edit: return "cfgi_edit";
     }
     return "?";
 }
-bool is_cfgi(sweep_run run) {
+// The companion's runs that only look: they write no file.
+bool only_looks(sweep_run run) {
     return run == sweep_run::cfgi_check || run == sweep_run::cfgi_show || run == sweep_run::cfgi_diff;
 }
+// The companion's runs that change a record.
+bool changes_record(sweep_run run) {
+    return run == sweep_run::cfgi_set || run == sweep_run::cfgi_apply || run == sweep_run::cfgi_edit;
+}
+
+const std::string change_lines = "\r\nBaud 19200\r\nRBuff 16384\r\n;DropDTR \r\n";
+const std::string edit_script =
+    "#!/bin/sh\n"
+    "sed -i -e 's/^Baud 2400\\r$/Baud 19200\\r/' -e 's/^RBuff 8192\\r$/RBuff 16384\\r/' "
+    "-e 's/^DropDTR \\r$/;DropDTR \\r/' \"$1\"\n";
 
 // On the terminal, the second write of KES.CTL (it goes out 4096 bytes at a
 // time) meets an input/output error, so that DOS's critical-error prompt
@@ -103,7 +125,7 @@ const std::string& gone_process() {
     return pid;
 }
 std::string left_by_a_killed_run(sweep_run run) {
-    return (run == sweep_run::cfgc ? ".KES.PRM." : ".KES.CTL.") + gone_process() + "-1.tmp";
+    return (run == sweep_run::cfgc || changes_record(run) ? ".KES.PRM." : ".KES.CTL.") + gone_process() + "-1.tmp";
 }
 
 std::string text_of(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
@@ -144,6 +166,20 @@ const std::string& defaults_record() {
     }();
     return record;
 }
+// What the companion's runs write: that record with the three fields changed
+// (the baud code 6 for 19200, the word 16384, the switch off), and the
+// previous record kept as KES.PRM.bak by cfgi edit.
+const std::string& changed_record() {
+    static const std::string record = [] {
+        std::string image = defaults_record();
+        image[4824] = 6;
+        image[4859] = 0x00;
+        image[4860] = 0x40;
+        image[4870] = 0;
+        return image;
+    }();
+    return record;
+}
 const std::string& complete_control_file() {
     static const std::string text = kes_test::read_file(kes_test::source_dir() + "/tests/golden/cfgd_defaults.ctl");
     return text;
@@ -154,7 +190,7 @@ const std::string& complete_control_file() {
 // directories of the control text (names shown escaped); show lists the
 // record of an empty control file; diff finds the baud code changed, and a
 // byte of the reserved area that no field shows.
-const std::string& changed_record() {
+const std::string& differing_record() {
     static const std::string record = [] {
         std::string changed = defaults_record();
         changed[4824] = 6;           // Baud: 2400 -> 19200
@@ -195,6 +231,7 @@ struct sweep_round {
     bool killed_runs_file_left = false;
     bool modes_restored = true;
     std::map<std::string, unsigned> counts;
+    bool record_written = false;  // a companion's run wrote the new record
 };
 
 std::map<std::string, unsigned> read_counts(const std::string& path) {
@@ -212,7 +249,7 @@ sweep_round run_round(sweep_run run, const std::string& rule) {
     const std::string dir = drive / "KES";
     kes_test::make_dirs(dir);
     const std::string left = left_by_a_killed_run(run);
-    if (!is_cfgi(run)) kes_test::write_file(dir + "/" + left, "half");
+    if (!only_looks(run)) kes_test::write_file(dir + "/" + left, "half");
     const std::string counts = drive / "counts";
     std::vector<std::pair<std::string, std::string>> env{{"KES_DRIVE_C", drive.path}, {"KES_FAULT_COUNT", counts}};
     std::string faults = run == sweep_run::cfgd_on_terminal ? terminal_base_fault : "";
@@ -221,7 +258,7 @@ sweep_round run_round(sweep_run run, const std::string& rule) {
 
     sweep_round round;
     std::vector<std::string> outputs;
-    if (is_cfgi(run)) {
+    if (only_looks(run)) {
         std::vector<std::string> args;
         if (run == sweep_run::cfgi_check) {
             kes_test::write_file(dir + "/KES.CTL", control_text);
@@ -232,7 +269,7 @@ sweep_round run_round(sweep_run run, const std::string& rule) {
             args = {"show"};
             outputs = {"KES.PRM"};
             if (run == sweep_run::cfgi_diff) {
-                kes_test::write_file(dir + "/B.PRM", changed_record());
+                kes_test::write_file(dir + "/B.PRM", differing_record());
                 args = {"diff", "KES.PRM", "B.PRM"};
                 outputs.push_back("B.PRM");
             }
@@ -252,6 +289,28 @@ sweep_round run_round(sweep_run run, const std::string& rule) {
         round.out = result.out;
         round.err = result.err;
         outputs = {"KES.PRM", "KES_DEF.KBD"};
+    } else if (changes_record(run)) {
+        kes_test::write_file(dir + "/KES.PRM", defaults_record());
+        std::vector<std::string> args{"set", "KES.PRM", "Baud=19200", "RBuff=16384", "DropDTR=off"};
+        if (run == sweep_run::cfgi_apply) {
+            kes_test::write_file(dir + "/CHANGE.CTL", change_lines);
+            args = {"apply", "CHANGE.CTL"};
+        }
+        if (run == sweep_run::cfgi_edit) {
+            const std::string editor = drive / "EDITOR.SH";
+            kes_test::write_file(editor, edit_script);
+            ::chmod(editor.c_str(), 0755);
+            kes_test::make_dirs(drive / "TMP");
+            env.insert(env.end(), {{"EDITOR", editor}, {"VISUAL", ""}, {"TMPDIR", drive / "TMP"}});
+            args = {"edit", "--yes"};
+        }
+        const auto result = run_program(kes_test::cfgi_path(), args, dir, env, "", time_limit);
+        round.exit_code = result.exit_code;
+        round.timed_out = result.timed_out;
+        round.out = result.out;
+        round.err = result.err;
+        outputs = {"KES.PRM"};
+        if (run == sweep_run::cfgi_edit) outputs.emplace_back("KES.PRM.bak");
     } else {
         kes_test::write_file(dir + "/KES.PRM", defaults_record());
         kes_test::write_file(dir + "/KES.CTL", old_control_file);
@@ -274,8 +333,12 @@ sweep_round run_round(sweep_run run, const std::string& rule) {
         outputs = {"KES.CTL"};
     }
     for (const std::string& name : outputs) round.outputs[name] = kes_test::read_file(dir + "/" + name);
-    const std::set<std::string> known = is_cfgi(run) ? std::set<std::string>(outputs.begin(), outputs.end())
-                                                     : std::set<std::string>{"KES.CTL", "KES.PRM", "KES_DEF.KBD", "DOWN", "IN"};
+    round.record_written = changes_record(run) && round.outputs["KES.PRM"] == changed_record();
+    if (run == sweep_run::cfgi_edit)
+        for (const auto& name : kes_test::listing(drive / "TMP")) round.left_behind.push_back("TMP/" + name);
+    const std::set<std::string> known =
+        only_looks(run) ? std::set<std::string>(outputs.begin(), outputs.end())
+                     : std::set<std::string>{"KES.CTL", "KES.PRM", "KES_DEF.KBD", "DOWN", "IN", "CHANGE.CTL", "KES.PRM.bak"};
     for (const auto& name : kes_test::listing(dir)) {
         if (name == left)
             round.killed_runs_file_left = true;
@@ -289,6 +352,22 @@ sweep_round run_round(sweep_run run, const std::string& rule) {
 // Whether each output is the complete new file, byte for byte as the golden
 // files say, or (unless `complete_only`) the old file untouched.
 void expect_old_or_complete(sweep_run run, const sweep_round& round, bool complete_only = false) {
+    if (changes_record(run)) {
+        const std::string& record = round.outputs.at("KES.PRM");
+        EXPECT_TRUE(record == changed_record() || (!complete_only && record == defaults_record()))
+            << "KES.PRM of " << record.size() << " bytes is neither the old record nor the changed one";
+        // The previous record, kept before the new one is written, is whole.
+        if (run == sweep_run::cfgi_edit) {
+            const std::string& backup = round.outputs.at("KES.PRM.bak");
+            EXPECT_TRUE(backup == defaults_record() || (backup.empty() && record == defaults_record()))
+                << "KES.PRM.bak of " << backup.size() << " bytes";
+        }
+        // The exit status says whether the record was written, and whether
+        // what cfgi said of it reached standard output.
+        const bool said = round.err.find("standard output cannot be written") == std::string::npos;
+        EXPECT_EQ(round.exit_code, round.record_written && said ? 0 : 2) << round.err;
+        return;
+    }
     if (run == sweep_run::cfgc) {
         const std::string& record = round.outputs.at("KES.PRM");
         EXPECT_TRUE(is_golden_record(record) || (!complete_only && record == old_record))
@@ -312,9 +391,9 @@ constexpr std::array<std::string_view, 13> dos_texts = {
     "Sharing Violation",
 };
 // The programs' own words for a file they did not write.
-constexpr std::array<std::string_view, 4> program_texts = {
+constexpr std::array<std::string_view, 6> program_texts = {
     "Disk full: the file was not written", "The file was not written", "PRM file SIZE error",
-    "KES.PRM is not a Kestrel parameter file",
+    "KES.PRM is not a Kestrel parameter file", "the disk is full", "cannot be read",
 };
 
 // What a run said of failures: a text on a line of its own, on standard output; or
@@ -357,6 +436,12 @@ said said_in(const sweep_round& round) {
             }
             result.told.insert(line);
         } else if (line.starts_with("cfgc: ") || line.starts_with("cfgd: ")) {
+            result.told.insert(line);
+        } else if (line.starts_with("cfgi ") || line.starts_with("cfgi: ")) {
+            // The companion names the DOS text of a failure inside its line.
+            for (const auto& texts : {std::span<const std::string_view>(dos_texts), std::span<const std::string_view>(program_texts)})
+                for (std::string_view text : texts)
+                    if (line.find(": " + std::string(text)) != std::string::npos) result.reports.emplace_back(text);
             result.told.insert(line);
         }
     }
@@ -408,6 +493,7 @@ TEST_P(fault_sweep, EveryFailureEndsCleanlyAndIsTold) {
     const bool shortened = std::string_view(param.error) == "short";
     const sweep_round clean = run_round(param.run, "");
     ASSERT_EQ(clean.exit_code, 0) << clean.out << clean.err;
+    ASSERT_TRUE(!changes_record(param.run) || clean.record_written);
     ASSERT_FALSE(clean.timed_out);
     ASSERT_TRUE(clean.left_behind.empty()) << clean.left_behind.front();
     EXPECT_FALSE(clean.killed_runs_file_left);
@@ -434,7 +520,9 @@ TEST_P(fault_sweep, EveryFailureEndsCleanlyAndIsTold) {
         SCOPED_TRACE(rule);
         const sweep_round round = run_round(param.run, rule);
         ASSERT_FALSE(round.timed_out) << "the run did not end";
-        EXPECT_EQ(round.exit_code, 0);
+        if (!changes_record(param.run)) {
+            EXPECT_EQ(round.exit_code, 0);  // the companion's is checked with its record
+        }
         expect_old_or_complete(param.run, round);
         if (shortened) {
             // A short transfer is no failure: the run gives what it gives without one.
@@ -494,7 +582,7 @@ TEST_P(fault_sweep, EveryFailureEndsCleanlyAndIsTold) {
 // (readdir, kill, unlink), in telling a terminal from a file (isatty), a
 // directory that cannot be made (passed over, as on DOS), the lock on the
 // folder, and the ones named. Reads and writes are also made short.
-const std::array sweep_cases = {
+const std::array program_cases = {
     sweep_case{sweep_run::cfgc, "open", nullptr, "EIO", "General failure"},
     sweep_case{sweep_run::cfgc, "read", nullptr, "EIO", "Read error"},  // the control file: nothing is assembled
     sweep_case{sweep_run::cfgc, "write", nullptr, "EIO", "Write error"},
@@ -564,7 +652,48 @@ const std::array sweep_cases = {
     sweep_case{sweep_run::cfgd_on_terminal, "write", "TTY", "short", nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(host_calls, fault_sweep, ::testing::ValuesIn(sweep_cases),
+// The companion's changes of a record: the new record is staged and put in
+// place as the DOS programs' outputs are, in the working folder it names for
+// a relative path; housekeeping (the temporary files of killed runs, the
+// folder's lock, the drive map) costs nothing; the files it reads, and
+// whether standard output is a terminal, go through the host table as well.
+// Each of its runs meets these.
+struct service_case {
+    const char* service;
+    const char* error;
+    const char* report;
+};
+constexpr std::array<service_case, 23> record_change_cases{{
+    {"open", "EIO", "General failure"}, {"write", "EIO", "Write error"}, {"write", "ENOSPC", "the disk is full"},
+    {"write", "short", nullptr}, {"close", "EIO", "Write error"}, {"stat", "EACCES", "Access Denied"},
+    {"fstat", "EIO", nullptr}, {"rename", "EIO", "General failure"}, {"fsync", "EIO", "Write error"},
+    {"fchmod", "EPERM", "Access Denied"}, {"fchown", "EIO", "General failure"}, {"readlink", "EIO", "General failure"},
+    {"getcwd", "ENOENT", "Path Not Found"}, {"realpath", "EIO", nullptr}, {"opendir", "EACCES", nullptr},
+    {"readdir", "EIO", nullptr}, {"closedir", "EIO", nullptr}, {"flock", "EIO", nullptr}, {"kill", "EPERM", nullptr},
+    {"unlink", "EIO", nullptr}, {"read", "EIO", "cannot be read"}, {"read", "short", nullptr},
+    {"isatty", "EIO", nullptr},
+}};
+
+// cfgi edit also keeps the previous record first, writes the text to edit to
+// a private file (removed at exit where it cannot be at once), and starts the
+// editor and waits for it.
+constexpr std::array<service_case, 2> editing_cases{{
+    {"spawn", "EAGAIN", nullptr}, {"waitpid", "EINVAL", nullptr},
+}};
+
+const std::vector<sweep_case>& sweep_cases() {
+    static const std::vector<sweep_case> cases = [] {
+        std::vector<sweep_case> all(program_cases.begin(), program_cases.end());
+        for (const sweep_run run : {sweep_run::cfgi_set, sweep_run::cfgi_apply, sweep_run::cfgi_edit})
+            for (const service_case& c : record_change_cases) all.push_back({run, c.service, nullptr, c.error, c.report});
+        for (const service_case& c : editing_cases)
+            all.push_back({sweep_run::cfgi_edit, c.service, nullptr, c.error, c.report});
+        return all;
+    }();
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(host_calls, fault_sweep, ::testing::ValuesIn(sweep_cases()),
                          [](const auto& param_info) { return case_name(param_info.param); });
 
 // cfgi's runs. A round gives the golden answer; or it tells what failed on
@@ -619,6 +748,7 @@ bool golden_but_for_directory_fields(const std::string& out, const std::string& 
 }
 
 TEST_P(fault_sweep_cfgi, EveryFailureIsToldOrCostsNothing) {
+    KES_NEEDS_FAULT_TABLE();
     const sweep_case param = GetParam();
     const bool shortened = std::string_view(param.error) == "short";
     const cfgi_answer golden = golden_answer(param.run);
@@ -741,7 +871,7 @@ INSTANTIATE_TEST_SUITE_P(host_calls, fault_sweep_cfgi, ::testing::ValuesIn(cfgi_
 
 bool swept(sweep_run run, const std::string& service) {
     const auto named = [&](const sweep_case& c) { return c.run == run && c.file == nullptr && service == c.service; };
-    return std::any_of(sweep_cases.begin(), sweep_cases.end(), named) ||
+    return std::any_of(sweep_cases().begin(), sweep_cases().end(), named) ||
            std::any_of(cfgi_sweep_cases.begin(), cfgi_sweep_cases.end(), named);
 }
 
@@ -750,7 +880,8 @@ bool swept(sweep_run run, const std::string& service) {
 TEST(fault_sweep_cover, EveryServiceEachRunCallsIsSwept) {
     KES_NEEDS_FAULT_TABLE();
     for (const sweep_run run : {sweep_run::cfgc, sweep_run::cfgd, sweep_run::cfgd_on_terminal, sweep_run::cfgi_check,
-                                sweep_run::cfgi_show, sweep_run::cfgi_diff}) {
+                                sweep_run::cfgi_show, sweep_run::cfgi_diff, sweep_run::cfgi_set, sweep_run::cfgi_apply,
+                                sweep_run::cfgi_edit}) {
         SCOPED_TRACE(name_of(run));
         const sweep_round clean = run_round(run, "");
         ASSERT_FALSE(clean.counts.empty());

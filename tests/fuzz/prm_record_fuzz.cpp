@@ -1,6 +1,7 @@
 // Any bytes as KES.PRM: the container check cfgd applies, then the control
 // file cfgd writes for what it accepts, assembled again by cfgc, and round
-// the trip once more: the second and third records must be equal.
+// the trip once more: the second and third records must be equal. That
+// control file applied onto the record changes nothing.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -25,5 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!prm_signed(record.image())) return 0;
 
     require_stable_round_trip(record);
+    require_own_control_text_changes_nothing(record);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "disassembler/control_file_writer.h"
 #include "record/field_codec.h"
 #include "fuzz/fuzz_dos.h"
+#include "inspector/control_apply.h"
 #include "record/field_catalogue.h"
 #include "record/text_fields.h"
 
@@ -128,5 +129,49 @@ void require_stable_round_trip(const prm_record& first) {
         }
         report_difference(offset, second.record(), third.record());
         fuzz_require(false, "the round trip is not stable");
+    }
+}
+
+namespace {
+
+// `text` applied onto a copy of `onto`, in `into`; aborts on a problem.
+prm_record apply_onto(const std::string& text, const prm_record& onto, std::vector<std::uint8_t>& into) {
+    into.assign(onto.block_bytes().begin(), onto.block_bytes().end());
+    prm_record applied{std::span<std::uint8_t>(into)};
+    const apply_result result = apply_control_file(text, applied);
+    for (const apply_problem& problem : result.problems)
+        std::fprintf(stderr, "kes fuzz: line %zu, column %zu: %s\n", problem.line, problem.column, problem.message.c_str());
+    fuzz_require(result.problems.empty(), "a control file cfgd writes does not apply");
+    return applied;
+}
+
+}  // namespace
+
+void require_own_control_text_changes_nothing(const prm_record& record) {
+    static std::vector<std::uint8_t> copy;
+    const prm_record applied = apply_onto(control_file_of(record), record, copy);
+    const auto before = record.image();
+    const auto after = applied.image();
+    for (std::size_t offset = 0; offset < before.size(); ++offset) {
+        if (before[offset] == after[offset]) continue;
+        report_difference(offset, record, applied);
+        fuzz_require(false, "a record's own control text changes it");
+    }
+}
+
+void require_control_text_carries_over(const prm_record& record, const prm_record& onto) {
+    static std::vector<std::uint8_t> copy;
+    const std::string text = control_file_of(record);
+    const prm_record applied = apply_onto(text, onto, copy);
+    fuzz_require(control_file_of(applied) == text, "a control text applied onto another record is not that record's");
+    std::vector<bool> written(prm_size, false);
+    for (const field_row& field : field_catalogue())
+        if (!field.cfgd_keyword.empty()) std::fill_n(written.begin() + field.offset, field.width, true);
+    const auto before = onto.image();
+    const auto after = applied.image();
+    for (std::size_t offset = 0; offset < before.size(); ++offset) {
+        if (written[offset] || before[offset] == after[offset]) continue;
+        report_difference(offset, onto, applied);
+        fuzz_require(false, "a control text applied onto another record changes a byte of no line");
     }
 }

@@ -35,3 +35,11 @@ void assemble(std::span<const char> file, assembled_record& into);
 // otherwise. The control file must also fit what
 // cfgc reads of one.
 void require_stable_round_trip(const prm_record& first);
+
+// The companion's control files applied onto records (cfgi apply, cfgi
+// edit): the record's own control text applied onto it changes no byte;
+// applied onto `onto`, it gives a record whose control text is the record's
+// (every field cfgd writes carries over) and that holds `onto`'s bytes
+// everywhere else. Aborts naming what does not hold.
+void require_own_control_text_changes_nothing(const prm_record& record);
+void require_control_text_carries_over(const prm_record& record, const prm_record& onto);

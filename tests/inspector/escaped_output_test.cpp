@@ -62,7 +62,7 @@ TEST_F(cfgi_escapes, AFileNameHoldingALineEndIsOneFindingPerLine) {
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.out,
               "a\\nb\\e[31m\\x9b.CTL:2:1: warning: no program knows Bawd; did you mean Baud? [unknown]\n"
-              "a\\nb\\e[31m\\x9b.CTL:3:1: warning: cfgc does not read RBuff; KES.PRM keeps 8192 [not-read]\n"
+              "a\\nb\\e[31m\\x9b.CTL:3:1: warning: cfgc does not read RBuff and writes its built-in value, 8192, into KES.PRM; cfgi set KES.PRM RBuff=10 sets it [not-read]\n"
               "a\\nb\\e[31m\\x9b.CTL: 3 lines looked at, 2 findings, 2 not read as written\n");
     const auto json = nlohmann::json::parse(cfgi({"check", "--json", name}).out);
     EXPECT_EQ(json[0]["file"], "a\nb\x1b[31m\xef\xbf\xbd.CTL") << "JSON holds the name, in valid UTF-8";

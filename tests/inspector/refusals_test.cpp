@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "cfgi_fixture.h"
 
 namespace {
@@ -45,6 +47,9 @@ TEST_F(cfgi_refusals, WhatIsNotARecordIsRefusedByEveryCommand) {
             {"diff", {"diff", "KES.PRM", file.file, "--all"}},
             {"preview", {"preview", file.file}},
             {"preview", {"preview", "--json", file.file}},
+            {"show", {"show", "--ctl", file.file}},
+            {"get", {"get", file.file, "Baud"}},
+            {"get", {"get", "--json", file.file, "Baud", "LockBaud"}},
         };
         for (const auto& run : runs) {
             const auto result = cfgi(run.args);
@@ -52,6 +57,28 @@ TEST_F(cfgi_refusals, WhatIsNotARecordIsRefusedByEveryCommand) {
             EXPECT_EQ(result.err, "cfgi " + run.command + ": " + file.message + "\n");
             EXPECT_EQ(result.out, "");
         }
+        // The commands that change a record refuse a control file: cfgc makes records of those.
+        const std::string message = file.file.ends_with(".CTL")
+                                        ? file.file + ": a control file; cfgi changes parameter records (cfgc "
+                                                      "assembles a control file into one)"
+                                        : file.message;
+        kes_test::write_file(dir + "/CHANGE.CTL", "\r\nBaud 9600\r\n");
+        const struct {
+            std::string command;
+            std::vector<std::string> args;
+        } changes[] = {
+            {"set", {"set", file.file, "Baud=9600"}},
+            {"set", {"set", "--dry-run", file.file, "Baud=9600"}},
+            {"apply", {"apply", "CHANGE.CTL", file.file}},
+            {"edit", {"edit", "--yes", file.file}},
+        };
+        for (const auto& run : changes) {
+            const auto result = cfgi(run.args);
+            EXPECT_EQ(result.exit_code, 2) << run.args[0] << " " << file.file;
+            EXPECT_EQ(result.err, "cfgi " + run.command + ": " + message + "\n");
+            EXPECT_EQ(result.out, "");
+        }
+        std::remove((dir + "/CHANGE.CTL").c_str());
     }
     EXPECT_EQ(kes_test::listing(dir), before) << "nothing is ever written";
 }
@@ -68,12 +95,19 @@ TEST_F(cfgi_refusals, ARecordWithoutDefaultFileAndAWrongCommandLine) {
                                                  {"show", "KES.PRM", "KES.PRM"},
                                                  {"preview", "--window", "50"},
                                                  {"keywords", "FILE"},
-                                                 {"show", "--no-such-option"}})
+                                                 {"show", "--no-such-option"},
+                                                 {"show", "--ctl", "--json"},
+                                                 {"get", "KES.PRM"},
+                                                 {"set", "KES.PRM"},
+                                                 {"apply"},
+                                                 {"edit", "KES.PRM", "KES.PRM"}})
         EXPECT_EQ(cfgi(args).exit_code, 2) << args[0] << " " << args[1];
-    for (const char* command : {"show", "diff", "preview", "keywords"}) {
+    for (const char* command : {"show", "diff", "preview", "keywords", "get", "set", "apply", "edit"}) {
         const auto help = cfgi({command, "--help"});
         EXPECT_EQ(help.exit_code, 0) << command;
-        EXPECT_NE(help.out.find("--json"), std::string::npos) << command;
+        if (std::string_view(command) != "edit") {
+            EXPECT_NE(help.out.find("--json"), std::string::npos) << command;
+        }
         EXPECT_NE(help.out.find("Exit status"), std::string::npos) << command;
     }
 }

@@ -144,6 +144,9 @@ TEST_F(codec_record, ValuesTakenAndTheBytesTheyGive) {
         {"AutoDnld_A", "**^XB00", std::string("**\x18" "B00\0", 7)},
         {"AutoDnld_A", "^m^j", std::string("\r\n\0", 3)},
         {"AutoDnld_A", "a^1^", std::string("a^1^\0", 5)},  // a caret before no letter stands for itself
+        // In a macro stack, which cfgc stores as written, cfgd writes "^@" and
+        // "^" before a small letter from those characters: they stay.
+        {"AutoMacro_A", "a^@b^mc^M", std::string("a^@b^mc\r\0", 10)},
         {"AutoDnld_A", std::string(19, 'x'), std::string(19, 'x') + std::string(1, '\0')},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,30 @@
+#include "inspector/field_changes.h"
+
+#include <algorithm>
+
+#include "inspector/display_text.h"
+#include "inspector/field_values.h"
+#include "record/field_catalogue.h"
+
+namespace {
+
+std::string shown(const field_row& field, const std::string& value) {
+    if (field.encoding == field_encoding::text) return "\"" + terminal_text(value) + "\"";
+    return terminal_text(value);
+}
+
+}  // namespace
+
+std::vector<field_change> changed_field_bytes(const prm_record& before, const prm_record& after) {
+    std::vector<field_change> changes;
+    for (const field_row& field : field_catalogue()) {
+        if (std::ranges::equal(before.bytes(field.offset, field.width), after.bytes(field.offset, field.width))) continue;
+        changes.push_back({&field, shown_value(field, before), shown_value(field, after)});
+    }
+    return changes;
+}
+
+std::string change_line(std::string_view name, const field_change& change, const output_style& style) {
+    return style.paint(name, tint::bold) + ": " + style.paint(shown(*change.field, change.before), tint::red) + " -> " +
+           style.paint(shown(*change.field, change.after), tint::green);
+}
