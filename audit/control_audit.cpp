@@ -366,7 +366,6 @@ private:
         finding.other_line = input_.past_bound.bound_line;
         finding.other_column = input_.past_bound.bound_column;
         finding.built_in = !read && field != nullptr && gets_built_in(*field);
-        if (read) finding.written = "read";
     }
 
     // The number a value writes, without the 16-bit wrap; none when it has

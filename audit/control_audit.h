@@ -67,8 +67,9 @@ std::optional<finding_kind> finding_kind_named(std::string_view name);
 // What a kind of finding says, in a few words.
 std::string_view finding_kind_summary(finding_kind kind);
 // The level of the findings of a kind, as most of them have it: a dir
-// finding is a note unless the directory cannot be made, a bound finding a
-// warning unless the keyword itself is cut.
+// finding is a note unless the directory cannot be made or looked at, a
+// bound finding a warning (the line read up to the bound) unless cfgc could
+// not read the line at all.
 finding_level finding_kind_level(finding_kind kind);
 
 // Where a lookup found a keyword that a later line holds.

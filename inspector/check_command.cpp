@@ -255,7 +255,7 @@ std::string message_of(const audit_finding& finding, const prm_record& record) {
         case finding_kind::bound: {
             std::string text = "the " + std::to_string(control_text::capacity) + " bytes cfgc reads end in this line (at column " +
                                std::to_string(finding.other_column) + ")";
-            if (finding.written == "read") return text + ": KES.PRM gets " + stored;
+            if (finding.level == finding_level::warning) return text + ": KES.PRM gets " + stored;  // read up to the bound
             if (field == nullptr) return text + ", before its keyword ends: the line is not read";
             return text + ", so cfgc does not find " + word + " here" + built_in_note(finding, stored);
         }
@@ -466,10 +466,10 @@ void add_check_command(CLI::App& app, int& status) {
                  "which it reads otherwise than written, and which directories it would create.");
     command->add_option("FILE", options->file, "the control file (default KES.CTL in the current folder)")
         ->type_name(control_file_argument);
-    command->add_option("--format", options->format, "text (the default), json, or sarif (SARIF 2.1.0)")
+    command->add_option("--format", options->format, "the form of the report, one of text, json and sarif (SARIF 2.1.0); text by default")
         ->check(CLI::IsMember({"text", "json", "sarif"}))
         ->type_name("FORMAT");
-    command->add_flag("--json", options->json, "the same as --format json");
+    command->add_flag("--json", options->json, "print the findings as JSON (the same as --format json)");
     command->add_flag("--verbose,-v", options->verbose, "also list every line that is read, with its field and value");
     command->add_option("--severity", options->severity, "the lowest level shown and counted: note (the default), warning or error")
         ->check(CLI::IsMember({"note", "warning", "error"}))
