@@ -235,6 +235,7 @@ private:
             finding.place = shadow_place::inside_value;
         }
         finding.place_word = std::string(word);
+        finding.place_read = index_.cfgc_field(folded(word)) != nullptr;
     }
 
     // --- the lines

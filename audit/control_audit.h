@@ -90,6 +90,7 @@ struct audit_finding {
     std::size_t other_line = 0;    // the line of the occurrence found first, of the lone CR, or where reading stops
     std::size_t other_column = 0;  // where reading stops
     std::string place_word;  // the keyword of the line where the occurrence found first lies
+    bool place_read = false; // cfgc reads that keyword (else the line can go without loss)
     shadow_place place = shadow_place::same_keyword;
     std::string written;     // the value as the line writes it
     std::optional<long long> number;  // the number it writes (range), without the 16-bit wrap

@@ -22,7 +22,6 @@
 #include "record/options_block.h"
 #include "record/window_record.h"
 #include "support/dos.h"
-#include "support/text.h"
 
 namespace {
 
@@ -80,15 +79,6 @@ std::string how_to_set(const field_row& field, const std::string& written) {
     return "cfgi set KES.PRM " + assignment;
 }
 
-// Whether cfgc reads a keyword as it is spelt.
-bool cfgc_reads(std::string_view word) {
-    const field_row* field = field_named(word);
-    if (field == nullptr || field->cfgc_keyword.size() != word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (char_upper(word[i]) != char_upper(field->cfgc_keyword[i])) return false;
-    return true;
-}
-
 // What a line's own field gets when cfgc does not read the line.
 std::string built_in_note(const audit_finding& finding, const std::string& stored) {
     return finding.built_in ? "; KES.PRM gets its built-in value, " + stored : std::string();
@@ -100,7 +90,7 @@ std::string shadow_remedy(const audit_finding& finding) {
     switch (finding.place) {
         case shadow_place::same_keyword: return "delete the one cfgc should not take";
         case shadow_place::inside_keyword:
-            if (!cfgc_reads(finding.place_word))
+            if (!finding.place_read)
                 return "comment out " + line + " (" + finding.place_word + "), which cfgc does not read";
             break;
         case shadow_place::inside_value: break;
@@ -154,7 +144,7 @@ std::string message_of(const audit_finding& finding, const prm_record& record) {
         }
         case finding_kind::shadowed:
             if (finding.written == "off") {
-                const std::string remedy = finding.place == shadow_place::inside_keyword && !cfgc_reads(finding.place_word)
+                const std::string remedy = finding.place == shadow_place::inside_keyword && !finding.place_read
                                                ? shadow_remedy(finding)
                                                : how_to_set(*field, "off") + " switches it off";
                 return word + " is on all the same: cfgc finds " + keyword + " " + where(finding) + "; " + remedy;
