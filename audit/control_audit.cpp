@@ -824,12 +824,6 @@ std::string_view finding_kind_name(finding_kind kind) {
     return "?";
 }
 
-std::optional<finding_kind> finding_kind_named(std::string_view name) {
-    for (const finding_kind kind : finding_kinds)
-        if (finding_kind_name(kind) == name) return kind;
-    return std::nullopt;
-}
-
 std::string_view finding_kind_summary(finding_kind kind) {
     switch (kind) {
         case finding_kind::unknown: return "No program knows the keyword";

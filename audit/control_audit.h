@@ -19,19 +19,19 @@
 #include "record/prm_record.h"
 
 enum class finding_kind : std::uint8_t {
-    unknown,     // no program knows the word
-    not_read,    // cfgc does not read the keyword, or cannot set what the line asks
-    other_name,  // cfgc reads the setting under another spelling
-    shadowed,    // the lookup found the keyword earlier
-    hidden,      // a blank or tab before the keyword, or a tab after it
-    first_line,  // a line-anchored keyword on the first line
-    past_end,    // beyond the bytes cfgc reads (one finding for all such lines)
-    lone_cr,     // swallowed by a CR without its LF
-    range,       // a number the field cannot hold
-    baud,        // no speed of the table, or not the speed written
-    cut,         // a text longer than its field
-    end_marker,  // no <EndKestrel> anywhere: cfgc warns
-    dir,         // a directory that is missing
+    unknown,         // no program knows the word
+    not_read,        // cfgc does not read the keyword, or cannot set what the line asks
+    other_name,      // cfgc reads the setting under another spelling
+    shadowed,        // the lookup found the keyword earlier
+    hidden,          // a blank or tab before the keyword, or a tab after it
+    first_line,      // a line-anchored keyword on the first line
+    past_end,        // beyond the bytes cfgc reads (one finding for all such lines)
+    lone_cr,         // swallowed by a CR without its LF
+    range,           // a number the field cannot hold
+    baud,            // no speed of the table, or not the speed written
+    cut,             // a text longer than its field
+    end_marker,      // no <EndKestrel> anywhere: cfgc warns
+    dir,             // a directory that is missing
     trailing_blank,  // blanks before a comment, kept at the end of a text
     not_decimal,     // a number written in another base, read as decimal
     request_word,    // a word of IEMSI_Requests that sets no request bit
@@ -42,9 +42,9 @@ enum class finding_kind : std::uint8_t {
 
 // Every kind, in the order above.
 inline constexpr finding_kind finding_kinds[] = {
-    finding_kind::unknown,        finding_kind::not_read,   finding_kind::other_name,   finding_kind::shadowed,
-    finding_kind::hidden,         finding_kind::first_line, finding_kind::past_end,     finding_kind::lone_cr,
-    finding_kind::range,          finding_kind::baud,       finding_kind::cut,          finding_kind::end_marker,
+    finding_kind::unknown,        finding_kind::not_read,     finding_kind::other_name,  finding_kind::shadowed,
+    finding_kind::hidden,         finding_kind::first_line,   finding_kind::past_end,    finding_kind::lone_cr,
+    finding_kind::range,          finding_kind::baud,         finding_kind::cut,         finding_kind::end_marker,
     finding_kind::dir,            finding_kind::trailing_blank, finding_kind::not_decimal, finding_kind::request_word,
     finding_kind::utf8,           finding_kind::switch_value, finding_kind::bound,
 };
@@ -62,8 +62,6 @@ std::optional<finding_level> finding_level_named(std::string_view name);
 
 // The name of a kind as the reports write it ("not-read", "end-marker", ..).
 std::string_view finding_kind_name(finding_kind kind);
-// The kind a name gives; none for another word.
-std::optional<finding_kind> finding_kind_named(std::string_view name);
 // What a kind of finding says, in a few words.
 std::string_view finding_kind_summary(finding_kind kind);
 // The level of the findings of a kind, as most of them have it: a dir
