@@ -172,7 +172,7 @@ std::string read_message(const audit_read& read, const prm_record& record) {
            std::to_string(read.field->offset) + ": " + field_value(*read.field, record, true);
 }
 
-int run_check(const check_options& options) {
+int run_check(const check_options& options, const output_style& style) {
     std::string why;
     std::optional<record_source> source = assemble_control_file(options.file, why, true);
     if (!source) {
@@ -191,16 +191,15 @@ int run_check(const check_options& options) {
             findings.push_back(item);
         };
         for (const audit_finding& finding : report.findings)
-            entry(finding.line, finding.column, finding_kind_name(finding.kind), message_of(finding, record));
+            entry(finding.line, finding.column, finding_kind_name(finding.kind), utf8_text(message_of(finding, record)));
         if (options.verbose)
-            for (const audit_read& read : report.read) entry(read.line, read.column, "read", read_message(read, record));
+            for (const audit_read& read : report.read) entry(read.line, read.column, "read", utf8_text(read_message(read, record)));
         std::cout << findings.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         return report.findings.empty() ? exit_clean : exit_findings;
     }
 
     // The file's name and every message, which quote the file's own bytes,
     // are shown escaped: nothing in them acts on a terminal or ends a line.
-    const output_style style = output_style::for_standard_output();
     const std::string shown_file = escaped_bytes(options.file);
     const auto place = [&](std::size_t line, std::size_t column) {
         std::string text = shown_file + ":";
@@ -219,7 +218,7 @@ int run_check(const check_options& options) {
         for (; next_read < report.read.size() && (line == 0 || report.read[next_read].line <= line); ++next_read) {
             const audit_read& read = report.read[next_read];
             for (const std::string& piece :
-                 {place(read.line, read.column), note_label, escaped_bytes(read_message(read, record)), read_label})
+                 {place(read.line, read.column), note_label, terminal_text(read_message(read, record)), read_label})
                 (lines += piece) += ' ';
             lines.back() = '\n';
         }
@@ -227,7 +226,7 @@ int run_check(const check_options& options) {
     for (const audit_finding& finding : report.findings) {
         print_read_up_to(finding.line == 0 ? 0 : finding.line);
         for (const std::string& piece :
-             {place(finding.line, finding.column), warning_label, escaped_bytes(message_of(finding, record)),
+             {place(finding.line, finding.column), warning_label, terminal_text(message_of(finding, record)),
               style.paint("[" + std::string(finding_kind_name(finding.kind)) + "]", tint::dim)})
             (lines += piece) += ' ';
         lines.back() = '\n';
@@ -249,12 +248,12 @@ int run_check(const check_options& options) {
 
 }  // namespace
 
-void add_check_command(CLI::App& app, int& status) {
+void add_check_command(CLI::App& app, cfgi_run& run) {
     auto options = std::make_shared<check_options>();
     CLI::App* command = app.add_subcommand(
         "check", "Tell, for every line of a control file, what cfgc does with it: which lines it ignores and why, "
                  "which it reads otherwise than written, and which directories it would create.");
-    command->add_option("FILE", options->file, "the control file (default KES.CTL in the current folder)")
+    command->add_option("FILE", options->file, "the control file, whatever its name (default KES.CTL in the current folder); - reads standard input")
         ->type_name(control_file_argument);
     command->add_flag("--json", options->json, "print the findings as one JSON array");
     command->add_flag("--verbose,-v", options->verbose, "also list every line that is read, with its field and value");
@@ -263,5 +262,5 @@ void add_check_command(CLI::App& app, int& status) {
         "output cannot be written.\n"
         "Bytes of the file and its name are shown escaped (\\e, \\r, \\x9b, a backslash as \\\\), except in JSON.\n"
         "Nothing is written: the file is assembled in memory with cfgc's own code.");
-    command->callback([options, &status] { status = run_check(*options); });
+    command->callback([options, &run] { run.status = run_check(*options, run.style()); });
 }
