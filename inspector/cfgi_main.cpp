@@ -3,7 +3,6 @@
 // holds, what changed) and changes a record safely.
 #include <array>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <string_view>
 
@@ -67,14 +66,18 @@ void add_commands(CLI::App& app, cfgi_run& run, std::string_view named) {
 // --color, for every command: before the command or after it (each command
 // passes the options it does not know to cfgi itself).
 void add_colour_option(CLI::App& app, cfgi_run& run) {
-    static const std::map<std::string, colour_choice> choices{
-        {"auto", colour_choice::automatic}, {"always", colour_choice::always}, {"never", colour_choice::never}};
-    app.add_option("--color", run.colour,
+    app.add_option_function<std::string>(
+           "--color",
+           [&run](const std::string& choice) {
+               run.colour = choice == "always"  ? colour_choice::always
+                            : choice == "never" ? colour_choice::never
+                                                : colour_choice::automatic;
+           },
                    "colour in the output: auto (on a terminal, unless TERM is dumb or NO_COLOR is set), always, "
                    "or never")
+        ->check(CLI::IsMember({"auto", "always", "never"}))
         ->type_name(colour_choice_words)
-        ->transform(CLI::CheckedTransformer(choices))
-        ->option_text(std::string(" ") + colour_choice_words);
+        ->option_text(colour_choice_words);
 }
 
 std::vector<std::string> option_names(const CLI::App& command) {
@@ -121,7 +124,7 @@ void tell_usage_error(const CLI::App& app, const CLI::ParseError& error, int arg
         what = "a command is required";
     }
     std::cerr << name << ": " << escaped_bytes(what) << '\n'
-              << CLI::Formatter().make_usage(&command, name) << "Run '" << name
+              << wrapped_help(help_width()).make_usage(&command, name) << "Run '" << name
               << " --help' for more information.\n";
 }
 
@@ -144,6 +147,7 @@ int main(int argc, char** argv) {
     cfgi_run run;
     add_colour_option(app, run);
     add_commands(app, run, first_word(argc, argv));
+    for (CLI::App* command : app.get_subcommands({})) command->group("Commands");
     add_command_listing(app);
 
     try {

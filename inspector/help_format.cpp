@@ -46,7 +46,10 @@ std::size_t help_width() {
     return columns == 0 ? 80 : std::max<std::size_t>(columns, 40);
 }
 
-wrapped_help::wrapped_help(std::size_t width) : width_(width) { column_width(name_column); }
+wrapped_help::wrapped_help(std::size_t width) : width_(width) {
+    column_width(name_column);
+    label("SUBCOMMAND", "COMMAND");
+}
 
 std::string wrapped_help::make_description(const CLI::App* app) const {
     const std::string description = app->get_description();

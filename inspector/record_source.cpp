@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "assembler/memory_assembly.h"
 #include "inspector/host_file.h"
@@ -41,12 +40,13 @@ file_kind kind_of(const std::string& path, file_kind unnamed) {
 }
 
 void add_kind_option(CLI::App& command, file_kind& unnamed) {
-    static const std::map<std::string, file_kind> kinds{{"ctl", file_kind::control}, {"prm", file_kind::record}};
-    command.add_option("--as", unnamed,
+    command.add_option_function<std::string>(
+               "--as", [&unnamed](const std::string& kind) { unnamed = kind == "ctl" ? file_kind::control : file_kind::record; },
                        "what a file is whose name does not end in .CTL or .PRM, standard input included: ctl (a "
                        "control file) or prm (a parameter record, the default)")
+        ->check(CLI::IsMember({"ctl", "prm"}))
         ->type_name("ctl|prm")
-        ->transform(CLI::CheckedTransformer(kinds));
+        ->option_text("ctl|prm");
 }
 
 std::string current_folder_unnamed() {
