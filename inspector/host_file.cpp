@@ -12,10 +12,11 @@ std::string shown_path(const std::string& path) {
 
 std::optional<std::uint64_t> read_host_file(const std::string& path,
                                             const std::function<bool(std::span<const char>)>& take,
-                                            std::string& why) {
+                                            std::string& why, bool* stream) {
     const host_file_reading reading = path == standard_input_name ? host_read_standard_input(take, stream_bound)
                                                                   : host_read_file(path, take, stream_bound);
     using outcome = host_file_reading::outcome;
+    if (stream != nullptr) *stream = reading.stream;
     const std::string shown = shown_path(path);
     switch (reading.result) {
         case outcome::read: return reading.size;
@@ -36,11 +37,12 @@ std::optional<std::vector<char>> read_whole_host_file(const std::string& path, s
         bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(std::min(piece.size(), limit + 1 - bytes.size())));
         return bytes.size() <= limit;
     };
-    const std::optional<std::uint64_t> size = read_host_file(path, taken, why);
+    bool stream = false;
+    const std::optional<std::uint64_t> size = read_host_file(path, taken, why, &stream);
     if (!size) return std::nullopt;
     if (bytes.size() > limit) {
         // A stream is read only as far as needed to know it is too long.
-        const std::string length = *size > bytes.size() ? std::to_string(*size) + " bytes" : "more than " + std::to_string(limit) + " bytes";
+        const std::string length = stream ? "more than " + std::to_string(limit) + " bytes" : std::to_string(*size) + " bytes";
         why = shown_path(path) + ": " + length + ", more than cfgi reads (" + std::to_string(limit) + ")";
         return std::nullopt;
     }

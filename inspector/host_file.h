@@ -28,11 +28,12 @@ std::string shown_path(const std::string& path);
 // piece at a time, up to a file's size when it was opened, a stream's end,
 // or until `take` returns false. A folder, a device other than a terminal
 // on standard input, or a socket is refused at once, never waited on.
-// Returns the size at open (of a stream: the bytes read); none when the file
-// cannot be opened or read, and then `why` says why.
+// Returns the size at open (of a stream: the bytes read; `stream`, when
+// given, says which); none when the file cannot be opened or read, and then
+// `why` says why.
 std::optional<std::uint64_t> read_host_file(const std::string& path,
                                             const std::function<bool(std::span<const char>)>& take,
-                                            std::string& why);
+                                            std::string& why, bool* stream = nullptr);
 
 // The whole file at `path` ("-": standard input), when it holds at most
 // `limit` bytes; else none, and `why` says why (a longer file is refused, not
