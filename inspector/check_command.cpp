@@ -199,7 +199,8 @@ int run_check(const check_options& options, const output_style& style) {
     }
 
     // The file's name and every message, which quote the file's own bytes,
-    // are shown escaped: nothing in them acts on a terminal or ends a line.
+    // are shown escaped, the code page characters as UTF-8: nothing in them
+    // acts on a terminal or ends a line.
     const std::string shown_file = escaped_bytes(options.file);
     const auto place = [&](std::size_t line, std::size_t column) {
         std::string text = shown_file + ":";
@@ -260,7 +261,8 @@ void add_check_command(CLI::App& app, cfgi_run& run) {
     command->footer(
         "Exit status: 0 when nothing is found, 1 when something is, 2 when the file cannot be read or standard "
         "output cannot be written.\n"
-        "Bytes of the file and its name are shown escaped (\\e, \\r, \\x9b, a backslash as \\\\), except in JSON.\n"
+        "Control bytes of the file and its name are shown escaped (\\e, \\r, a backslash as \\\\), except in JSON; "
+        "the file's code page characters as UTF-8, in JSON too.\n"
         "Nothing is written: the file is assembled in memory with cfgc's own code.");
     command->callback([options, &run] { run.status = run_check(*options, run.style()); });
 }
