@@ -6,6 +6,7 @@
 
 #include "assembler/memory_assembly.h"
 #include "disassembler/control_file_writer.h"
+#include "disassembler/ctl_file.h"
 #include "record/field_codec.h"
 #include "fuzz/fuzz_dos.h"
 #include "inspector/control_apply.h"
@@ -78,7 +79,22 @@ void report_difference(std::size_t offset, const prm_record& second, const prm_r
 
 }  // namespace
 
-std::string control_file_of(const prm_record& record) { return control_file_bytes(record); }
+std::string control_file_of(const prm_record& record) {
+    // cfgd's own output file: created staged in the current directory of
+    // the stand-in (C:'s root), written, and put in place.
+    ctl_output out = ctl_create();
+    fuzz_require(out.handle != 0, "cfgd cannot create its control file");
+    write_control_file(record, out);
+    ctl_close(out);
+    static const std::string written = fuzz_scratch_folder() + "/C/" + ctl_file_name;
+    std::FILE* in = std::fopen(written.c_str(), "rb");
+    fuzz_require(in != nullptr, "cfgd's control file is not there");
+    std::string bytes;
+    char piece[8192];
+    for (std::size_t count; (count = std::fread(piece, 1, sizeof piece, in)) != 0;) bytes.append(piece, count);
+    std::fclose(in);
+    return bytes;
+}
 
 void assemble(std::span<const char> file, assembled_record& into) {
     prm_record record = into.record();
@@ -102,6 +118,20 @@ void require_exact_formats_parse_back(const prm_record& record) {
     }
 }
 
+void require_written_fields_come_back(const prm_record& first, const prm_record& second) {
+    for (const field_row& field : field_catalogue()) {
+        if (!carries_over(field) || documented_drift(field, first)) continue;
+        const field_text written = format_field(field, first);
+        if (!written.exact() || !written.line()) continue;
+        const field_text read = format_field(field, second);
+        if (read.view() == written.view()) continue;
+        std::fprintf(stderr, "kes fuzz: %s: cfgd wrote \"%.*s\", cfgc read \"%.*s\"\n", std::string(field.name()).c_str(),
+                     static_cast<int>(written.view().size()), written.view().data(), static_cast<int>(read.view().size()),
+                     read.view().data());
+        fuzz_require(false, "cfgc does not read back a field cfgd wrote");
+    }
+}
+
 void require_stable_round_trip(const prm_record& first) {
     static assembled_record second;
     static assembled_record third;
@@ -111,6 +141,7 @@ void require_stable_round_trip(const prm_record& first) {
     const std::string first_file = control_file_of(first);
     fuzz_require(first_file.size() <= control_text::capacity, "cfgd wrote more than cfgc reads of a control file");
     assemble(first_file, second);
+    require_written_fields_come_back(first, second.record());
     const std::string second_file = control_file_of(second.record());
     // The same control file makes the same record: the trip is stable
     // without a third assembly.
