@@ -48,11 +48,14 @@ int run_cfgi(const std::string& file, bool json, std::string& printed) {
     return status;
 }
 
-// The lines of a file as cfgi numbers them: one more after each line feed,
-// unless the file ends there.
+// The lines of a file as cfgi numbers them (as cfgc reads them): a line
+// ends at a LF, at a CR LF, and at a CR without LF; the bytes after the
+// last end are a line too.
 std::size_t line_count(const std::uint8_t* data, std::size_t size) {
-    const auto feeds = static_cast<std::size_t>(std::count(data, data + size, std::uint8_t{'\n'}));
-    return feeds + (size != 0 && data[size - 1] != '\n' ? 1 : 0);
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < size; ++at)
+        if (data[at] == '\n' || (data[at] == '\r' && (at + 1 == size || data[at + 1] != '\n'))) ++lines;
+    return lines + (size != 0 && data[size - 1] != '\n' && data[size - 1] != '\r' ? 1 : 0);
 }
 
 // The first byte of `text` that would act on a terminal or end a line: a

@@ -118,13 +118,63 @@ void require_exact_formats_parse_back(const prm_record& record) {
     }
 }
 
-void require_written_fields_come_back(const prm_record& first, const prm_record& second) {
+namespace {
+
+// Whether cfgc looks for the field's keyword anywhere in the text (and so
+// may find it inside another line) rather than at the start of a line.
+bool searched_anywhere(const field_row& field) {
+    switch (field.reading) {
+        case cfgc_reading::nocase_byte:
+        case cfgc_reading::nocase_flag:
+        case cfgc_reading::nocase_baud:
+        case cfgc_reading::window_general_byte:
+        case cfgc_reading::window_general_flag:
+        case cfgc_reading::exact_flag:
+        case cfgc_reading::exact_byte:
+        case cfgc_reading::exact_word:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether the field's keyword stands in the control file elsewhere than at
+// the start of its own line (inside another keyword, as "BurstMenu" in
+// "FonBurstMenu", or inside a value), outside comments: cfgc's search may
+// find it there first. Compared upper-cased (the search that heeds case
+// looks for upper-case keywords, and a value may be either).
+bool keyword_elsewhere(const field_row& field, std::string_view file) {
+    const auto fold = [](std::string_view text) {
+        std::string folded(text);
+        for (char& c : folded)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return folded;
+    };
+    const std::string keyword = fold(field.cfgc_keyword);
+    const std::string own = fold(field.cfgd_keyword) + " ";
+    for (std::size_t start = 0; start < file.size();) {
+        std::size_t end = file.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = file.size();
+        const std::string line = fold(file.substr(start, std::min(end, file.find(';', start)) - start));
+        const std::size_t at = line.find(keyword);
+        if (at != std::string::npos && !(at == 0 && line.starts_with(own) && line.find(keyword, 1) == std::string::npos))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Every field that carries over and whose value cfgd writes exactly comes
+// back in cfgc's record of cfgd's file as the first record holds it, unless
+// the programs' rules make it drift.
+void require_written_fields_come_back(const prm_record& first, std::string_view file, const prm_record& second) {
     for (const field_row& field : field_catalogue()) {
         if (!carries_over(field) || documented_drift(field, first)) continue;
         const field_text written = format_field(field, first);
         if (!written.exact() || !written.line()) continue;
         const field_text read = format_field(field, second);
         if (read.view() == written.view()) continue;
+        if (searched_anywhere(field) && keyword_elsewhere(field, file)) continue;
         std::fprintf(stderr, "kes fuzz: %s: cfgd wrote \"%.*s\", cfgc read \"%.*s\"\n", std::string(field.name()).c_str(),
                      static_cast<int>(written.view().size()), written.view().data(), static_cast<int>(read.view().size()),
                      read.view().data());
@@ -132,7 +182,9 @@ void require_written_fields_come_back(const prm_record& first, const prm_record&
     }
 }
 
-void require_stable_round_trip(const prm_record& first) {
+}  // namespace
+
+void require_stable_round_trip(const prm_record& first, bool made_by_cfgc) {
     static assembled_record second;
     static assembled_record third;
 
@@ -141,13 +193,17 @@ void require_stable_round_trip(const prm_record& first) {
     const std::string first_file = control_file_of(first);
     fuzz_require(first_file.size() <= control_text::capacity, "cfgd wrote more than cfgc reads of a control file");
     assemble(first_file, second);
-    require_written_fields_come_back(first, second.record());
+    // A record made elsewhere may hold what no line of cfgc's can give
+    // (blanks at the start, a ";", a flag off that cfgc only ever sets):
+    // from cfgc's own record on, what cfgd writes comes back.
+    if (made_by_cfgc) require_written_fields_come_back(first, first_file, second.record());
     const std::string second_file = control_file_of(second.record());
     // The same control file makes the same record: the trip is stable
     // without a third assembly.
     if (second_file == first_file) return;
     fuzz_require(second_file.size() <= control_text::capacity, "cfgd wrote more than cfgc reads of a control file");
     assemble(second_file, third);
+    require_written_fields_come_back(second.record(), second_file, third.record());
 
     const auto a = second.record().image();
     const auto b = third.record().image();
