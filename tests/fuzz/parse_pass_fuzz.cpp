@@ -21,8 +21,9 @@
 
 namespace {
 
-// cfgc's record of the bytes, copied out of its image block.
-void record_of(std::span<const char> file, std::vector<std::uint8_t>& image) {
+// cfgc's record of the bytes, copied out of its image block; what the
+// loader put into the load area, in `loaded`.
+void record_of(std::span<const char> file, std::vector<std::uint8_t>& image, std::vector<char>& loaded) {
     static control_text text;
     fuzz_dos_reset();
     const mem_block block = prm_alloc();
@@ -32,6 +33,7 @@ void record_of(std::span<const char> file, std::vector<std::uint8_t>& image) {
     text.clear();
     control_file_reader reader{text.load_area()};
     reader.take(file);
+    loaded.assign(text.load_area().begin(), text.load_area().begin() + static_cast<std::ptrdiff_t>(reader.length));
     normalise_control_text(text, reader.length);
     fuzz_require(text.length() <= control_text::capacity && text.c_str()[text.length()] == '\0',
                  "the control text is not ended");
@@ -66,11 +68,21 @@ std::vector<char> lf_twin(std::span<const char> file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static std::vector<std::uint8_t> first;
     static std::vector<std::uint8_t> second;
+    static std::vector<char> loaded;
+    static std::vector<char> twin_loaded;
+    static std::vector<char> area(control_text::capacity);
     const std::span<const char> file(reinterpret_cast<const char*>(data), size);
-    record_of(file, first);
+    record_of(file, first, loaded);
     const std::vector<char> twin = lf_twin(file);
     if (twin.empty()) return 0;
-    record_of(twin, second);
+    // What follows the loader depends on nothing but what it put into the
+    // load area (the drives and the clock start alike): when the twin loads
+    // the same bytes, its record is the same without a second parse.
+    control_file_reader reader{area};
+    reader.take(twin);
+    if (std::equal(loaded.begin(), loaded.end(), area.begin(), area.begin() + static_cast<std::ptrdiff_t>(reader.length)))
+        return 0;
+    record_of(twin, second, twin_loaded);
     const auto differs = std::mismatch(first.begin(), first.end(), second.begin());
     if (differs.first == first.end()) return 0;
     std::fprintf(stderr, "kes fuzz: the LF twin's record differs at offset %td: %u against %u\n",

@@ -236,7 +236,7 @@ prm_record apply_onto(const std::string& text, const prm_record& onto, std::vect
 
 void require_own_control_text_changes_nothing(const prm_record& record) {
     static std::vector<std::uint8_t> copy;
-    const prm_record applied = apply_onto(control_file_of(record), record, copy);
+    const prm_record applied = apply_onto(control_file_bytes(record), record, copy);
     const auto before = record.image();
     const auto after = applied.image();
     for (std::size_t offset = 0; offset < before.size(); ++offset) {
@@ -248,9 +248,9 @@ void require_own_control_text_changes_nothing(const prm_record& record) {
 
 void require_control_text_carries_over(const prm_record& record, const prm_record& onto) {
     static std::vector<std::uint8_t> copy;
-    const std::string text = control_file_of(record);
+    const std::string text = control_file_bytes(record);
     const prm_record applied = apply_onto(text, onto, copy);
-    fuzz_require(control_file_of(applied) == text, "a control text applied onto another record is not that record's");
+    fuzz_require(control_file_bytes(applied) == text, "a control text applied onto another record is not that record's");
     std::vector<bool> written(prm_size, false);
     for (const field_row& field : field_catalogue())
         if (!field.cfgd_keyword.empty()) std::fill_n(written.begin() + field.offset, field.width, true);

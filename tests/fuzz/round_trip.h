@@ -1,7 +1,9 @@
-// The trip between the two programs, in memory: cfgd's control file for a
-// record (the bytes it would write, made in memory), and cfgc's record for a
-// control file (the parse pass without the creation of directories). The DOS stand-in must be started: directory fields are
-// completed from its current directory.
+// The trip between the two programs: cfgd's control file for a record (the
+// bytes its writer puts into KES.CTL on the scratch drive C:, read back),
+// and cfgc's record for a control file (the parse pass in memory, without
+// the creation of directories). The DOS stand-in must be started: directory
+// fields are completed from its current directory, and cfgd's file is
+// written in it.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +15,8 @@
 #include "assembler/control_text.h"
 #include "record/prm_record.h"
 
-// The bytes of the KES.CTL that cfgd writes for the record.
+// The bytes of the KES.CTL that cfgd writes for the record: created staged,
+// written and put in place by cfgd's own output file, then read back.
 std::string control_file_of(const prm_record& record);
 
 // A record as cfgc assembles it, in a block of cfgc's size.
