@@ -3,10 +3,11 @@
 // input of even length, as JSON for an odd one (each input one run, so
 // that the same bytes always take the same way). The directories it names
 // are looked for on the scratch drives. What it prints must hold:
-// - the status is 0 or 1 (the file is there and readable);
+// - the status is 0 or 1 (the file is there and readable), or 2 with
+//   nothing printed for a parameter record, which check refuses;
 // - the plain listing holds no control byte but the line feed, no DEL and
 //   no C1 character (raw or as UTF-8), whatever bytes the file holds;
-// - the JSON parses, as one array of findings;
+// - the JSON parses, as an object with a list of findings;
 // - every finding names a line the file has.
 #include <stdlib.h>
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -24,6 +26,7 @@
 
 #include "fuzz/fuzz_dos.h"
 #include "inspector/commands.h"
+#include "record/prm_container.h"
 
 namespace {
 
@@ -116,10 +119,11 @@ void check_listing(const std::string& printed, const std::string& file, std::siz
 }
 
 void check_json(const std::string& printed, std::size_t lines) {
-    const nlohmann::json findings = nlohmann::json::parse(printed, nullptr, false);
-    fuzz_require(!findings.is_discarded(), "cfgi check --json printed no valid JSON");
-    fuzz_require(findings.is_array(), "cfgi check --json printed no array");
-    for (const nlohmann::json& finding : findings) {
+    const nlohmann::json report = nlohmann::json::parse(printed, nullptr, false);
+    fuzz_require(!report.is_discarded(), "cfgi check --json printed no valid JSON");
+    fuzz_require(report.is_object() && report.contains("findings") && report["findings"].is_array(),
+                 "cfgi check --json printed no list of findings");
+    for (const nlohmann::json& finding : report["findings"]) {
         fuzz_require(finding.is_object() && finding.contains("line") && finding.contains("message"),
                      "a finding of cfgi check --json lacks its line or message");
         const nlohmann::json& line = finding["line"];
@@ -145,6 +149,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool json = size % 2 == 1;
     std::string printed;
     const int status = run_cfgi(file, json, printed);
+    // A parameter record is refused (status 2, nothing on standard output).
+    if (prm_long_enough(size) && prm_signed(std::span<const std::uint8_t>(data, size))) {
+        fuzz_require(status == 2 && printed.empty(), "cfgi check did not refuse a parameter record");
+        return 0;
+    }
     fuzz_require(status == 0 || status == 1, "cfgi check did not read the file");
     if (json)
         check_json(printed, line_count(data, size));
