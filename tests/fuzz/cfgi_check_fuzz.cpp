@@ -9,8 +9,6 @@
 //   no C1 character (raw or as UTF-8), whatever bytes the file holds;
 // - the JSON parses, as an object with a list of findings;
 // - every finding names a line the file has.
-#include <stdlib.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -40,15 +38,15 @@ struct captured_output {
 int run_cfgi(const std::string& file, bool json, std::string& printed) {
     CLI::App app{"cfgi", "cfgi"};
     app.require_subcommand(1);
-    int status = -1;
-    add_check_command(app, status);
+    cfgi_run run{-1, colour_choice::never};  // plain output as on a terminal too, never coloured
+    add_check_command(app, run);
     std::vector<std::string> arguments{"check", "--verbose", file};
     if (json) arguments.insert(arguments.begin() + 1, "--json");
     std::reverse(arguments.begin(), arguments.end());  // CLI11 takes them last first
     captured_output captured;
     app.parse(arguments);
     printed = captured.sink.str();
-    return status;
+    return run.status;
 }
 
 // The lines of a file as cfgi numbers them (as cfgc reads them): a line
@@ -136,9 +134,6 @@ void check_json(const std::string& printed, std::size_t lines) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Plain output as on a terminal too, but never coloured.
-    static const bool started = (::setenv("NO_COLOR", "1", 1), true);
-    (void)started;
     fuzz_dos_reset();
     static const std::string file = fuzz_scratch_folder() + "/INPUT.CTL";
     std::FILE* out = std::fopen(file.c_str(), "wb");
