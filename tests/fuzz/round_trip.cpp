@@ -12,6 +12,7 @@
 #include "inspector/control_apply.h"
 #include "record/field_catalogue.h"
 #include "record/text_fields.h"
+#include "support/text.h"
 
 namespace {
 
@@ -28,12 +29,11 @@ const field_row* field_at(std::size_t offset) {
 // compared: cfgc may even read such a field from a line cfgd writes for
 // another one (the request word from the IEMSI_Requests text slot).
 bool carries_over(const field_row& field) {
-    const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     const std::string_view written = field.cfgd_keyword;
     const std::string_view read = field.cfgc_keyword;
     if (written.empty() || read.empty() || written.size() != read.size()) return false;
     for (std::size_t i = 0; i < written.size(); ++i)
-        if (fold(written[i]) != fold(read[i])) return false;
+        if (char_upper(written[i]) != char_upper(read[i])) return false;
     return true;
 }
 
@@ -146,8 +146,7 @@ bool searched_anywhere(const field_row& field) {
 bool keyword_elsewhere(const field_row& field, std::string_view file) {
     const auto fold = [](std::string_view text) {
         std::string folded(text);
-        for (char& c : folded)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        for (char& c : folded) c = char_upper(c);
         return folded;
     };
     const std::string keyword = fold(field.cfgc_keyword);
