@@ -74,9 +74,13 @@ TEST_F(cfgc_write_failure, FailedWriteOfTheRecordKeepsTheOldOne) {
 
 TEST_F(cfgc_write_failure, FullDiskKeepsTheOldRecord) {
     KES_NEEDS_FAULT_TABLE();
-    EXPECT_EQ(cfgc("write:KES.PRM:ENOSPC"),
-              reading + "\r\nDisk full: the file was not written" + keyboard);
-    EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm);
+    // Full at once, and full after the first half of the record went out
+    // (a rule that fires ends the look: the second counts only the calls
+    // the first lets pass, and fails the one that would write the rest).
+    for (const char* fault : {"write:KES.PRM:ENOSPC", "write#1:KES.PRM:short;write#1:KES.PRM:ENOSPC"}) {
+        EXPECT_EQ(cfgc(fault), reading + "\r\nDisk full: the file was not written" + keyboard) << fault;
+        EXPECT_EQ(read_file(dir + "/KES.PRM"), old_prm) << fault;
+    }
 }
 
 TEST_F(cfgc_write_failure, FailedPutInPlaceKeepsTheOldRecord) {

@@ -123,8 +123,11 @@ TEST_F(cfgd_run, WriteErrorWithoutATerminalFailsAndKeepsTheOldControlFile) {
     write_file(dir + "/KES.CTL", old_ctl);
     // The critical error is answered Fail (no terminal), as DOS's prompt would be.
     EXPECT_EQ(cfgd("y", {{"KES_FAULT", "write#2:KES.CTL:EIO"}}).out, banner + accepted + "\r\nWrite error");
-    EXPECT_EQ(cfgd("y", {{"KES_FAULT", "write#3:KES.CTL:ENOSPC"}}).out,
-              banner + accepted + "\r\nDisk full: the file was not written");
+    // The disk full at once, and full after half of a piece went out (the
+    // second rule counts only the calls the first lets pass).
+    for (const char* fault : {"write#3:KES.CTL:ENOSPC", "write#3:KES.CTL:short;write#3:KES.CTL:ENOSPC"})
+        EXPECT_EQ(cfgd("y", {{"KES_FAULT", fault}}).out, banner + accepted + "\r\nDisk full: the file was not written")
+            << fault;
     EXPECT_EQ(read_file(dir + "/KES.CTL"), old_ctl);
 }
 

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const prm_record record{std::span<std::uint8_t>(block)};
     if (!prm_signed(record.image())) return 0;
 
-    require_stable_round_trip(record);
+    require_stable_round_trip(record, false);
     require_own_control_text_changes_nothing(record);
     return 0;
 }

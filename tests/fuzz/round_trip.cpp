@@ -6,11 +6,13 @@
 
 #include "assembler/memory_assembly.h"
 #include "disassembler/control_file_writer.h"
+#include "disassembler/ctl_file.h"
 #include "record/field_codec.h"
 #include "fuzz/fuzz_dos.h"
 #include "inspector/control_apply.h"
 #include "record/field_catalogue.h"
 #include "record/text_fields.h"
+#include "support/text.h"
 
 namespace {
 
@@ -27,12 +29,11 @@ const field_row* field_at(std::size_t offset) {
 // compared: cfgc may even read such a field from a line cfgd writes for
 // another one (the request word from the IEMSI_Requests text slot).
 bool carries_over(const field_row& field) {
-    const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     const std::string_view written = field.cfgd_keyword;
     const std::string_view read = field.cfgc_keyword;
     if (written.empty() || read.empty() || written.size() != read.size()) return false;
     for (std::size_t i = 0; i < written.size(); ++i)
-        if (fold(written[i]) != fold(read[i])) return false;
+        if (char_upper(written[i]) != char_upper(read[i])) return false;
     return true;
 }
 
@@ -78,7 +79,22 @@ void report_difference(std::size_t offset, const prm_record& second, const prm_r
 
 }  // namespace
 
-std::string control_file_of(const prm_record& record) { return control_file_bytes(record); }
+std::string control_file_of(const prm_record& record) {
+    // cfgd's own output file: created staged in the current directory of
+    // the stand-in (C:'s root), written, and put in place.
+    ctl_output out = ctl_create();
+    fuzz_require(out.handle != 0, "cfgd cannot create its control file");
+    write_control_file(record, out);
+    ctl_close(out);
+    static const std::string written = fuzz_scratch_folder() + "/C/" + ctl_file_name;
+    std::FILE* in = std::fopen(written.c_str(), "rb");
+    fuzz_require(in != nullptr, "cfgd's control file is not there");
+    std::string bytes;
+    char piece[8192];
+    for (std::size_t count; (count = std::fread(piece, 1, sizeof piece, in)) != 0;) bytes.append(piece, count);
+    std::fclose(in);
+    return bytes;
+}
 
 void assemble(std::span<const char> file, assembled_record& into) {
     prm_record record = into.record();
@@ -102,7 +118,72 @@ void require_exact_formats_parse_back(const prm_record& record) {
     }
 }
 
-void require_stable_round_trip(const prm_record& first) {
+namespace {
+
+// Whether cfgc looks for the field's keyword anywhere in the text (and so
+// may find it inside another line) rather than at the start of a line.
+bool searched_anywhere(const field_row& field) {
+    switch (field.reading) {
+        case cfgc_reading::nocase_byte:
+        case cfgc_reading::nocase_flag:
+        case cfgc_reading::nocase_baud:
+        case cfgc_reading::window_general_byte:
+        case cfgc_reading::window_general_flag:
+        case cfgc_reading::exact_flag:
+        case cfgc_reading::exact_byte:
+        case cfgc_reading::exact_word:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether the field's keyword stands in the control file elsewhere than at
+// the start of its own line (inside another keyword, as "BurstMenu" in
+// "FonBurstMenu", or inside a value), outside comments: cfgc's search may
+// find it there first. Compared upper-cased (the search that heeds case
+// looks for upper-case keywords, and a value may be either).
+bool keyword_elsewhere(const field_row& field, std::string_view file) {
+    const auto fold = [](std::string_view text) {
+        std::string folded(text);
+        for (char& c : folded) c = char_upper(c);
+        return folded;
+    };
+    const std::string keyword = fold(field.cfgc_keyword);
+    const std::string own = fold(field.cfgd_keyword) + " ";
+    for (std::size_t start = 0; start < file.size();) {
+        std::size_t end = file.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = file.size();
+        const std::string line = fold(file.substr(start, std::min(end, file.find(';', start)) - start));
+        const std::size_t at = line.find(keyword);
+        if (at != std::string::npos && !(at == 0 && line.starts_with(own) && line.find(keyword, 1) == std::string::npos))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Every field that carries over and whose value cfgd writes exactly comes
+// back in cfgc's record of cfgd's file as the first record holds it, unless
+// the programs' rules make it drift.
+void require_written_fields_come_back(const prm_record& first, std::string_view file, const prm_record& second) {
+    for (const field_row& field : field_catalogue()) {
+        if (!carries_over(field) || documented_drift(field, first)) continue;
+        const field_text written = format_field(field, first);
+        if (!written.exact() || !written.line()) continue;
+        const field_text read = format_field(field, second);
+        if (read.view() == written.view()) continue;
+        if (searched_anywhere(field) && keyword_elsewhere(field, file)) continue;
+        std::fprintf(stderr, "kes fuzz: %s: cfgd wrote \"%.*s\", cfgc read \"%.*s\"\n", std::string(field.name()).c_str(),
+                     static_cast<int>(written.view().size()), written.view().data(), static_cast<int>(read.view().size()),
+                     read.view().data());
+        fuzz_require(false, "cfgc does not read back a field cfgd wrote");
+    }
+}
+
+}  // namespace
+
+void require_stable_round_trip(const prm_record& first, bool made_by_cfgc) {
     static assembled_record second;
     static assembled_record third;
 
@@ -111,12 +192,17 @@ void require_stable_round_trip(const prm_record& first) {
     const std::string first_file = control_file_of(first);
     fuzz_require(first_file.size() <= control_text::capacity, "cfgd wrote more than cfgc reads of a control file");
     assemble(first_file, second);
+    // A record made elsewhere may hold what no line of cfgc's can give
+    // (blanks at the start, a ";", a flag off that cfgc only ever sets):
+    // from cfgc's own record on, what cfgd writes comes back.
+    if (made_by_cfgc) require_written_fields_come_back(first, first_file, second.record());
     const std::string second_file = control_file_of(second.record());
     // The same control file makes the same record: the trip is stable
     // without a third assembly.
     if (second_file == first_file) return;
     fuzz_require(second_file.size() <= control_text::capacity, "cfgd wrote more than cfgc reads of a control file");
     assemble(second_file, third);
+    require_written_fields_come_back(second.record(), second_file, third.record());
 
     const auto a = second.record().image();
     const auto b = third.record().image();
@@ -149,7 +235,7 @@ prm_record apply_onto(const std::string& text, const prm_record& onto, std::vect
 
 void require_own_control_text_changes_nothing(const prm_record& record) {
     static std::vector<std::uint8_t> copy;
-    const prm_record applied = apply_onto(control_file_of(record), record, copy);
+    const prm_record applied = apply_onto(control_file_bytes(record), record, copy);
     const auto before = record.image();
     const auto after = applied.image();
     for (std::size_t offset = 0; offset < before.size(); ++offset) {
@@ -161,9 +247,9 @@ void require_own_control_text_changes_nothing(const prm_record& record) {
 
 void require_control_text_carries_over(const prm_record& record, const prm_record& onto) {
     static std::vector<std::uint8_t> copy;
-    const std::string text = control_file_of(record);
+    const std::string text = control_file_bytes(record);
     const prm_record applied = apply_onto(text, onto, copy);
-    fuzz_require(control_file_of(applied) == text, "a control text applied onto another record is not that record's");
+    fuzz_require(control_file_bytes(applied) == text, "a control text applied onto another record is not that record's");
     std::vector<bool> written(prm_size, false);
     for (const field_row& field : field_catalogue())
         if (!field.cfgd_keyword.empty()) std::fill_n(written.begin() + field.offset, field.width, true);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static assembled_record first;
     static assembled_record before;  // the record of the input before
     assemble(std::span<const char>(reinterpret_cast<const char*>(data), size), first);
-    require_stable_round_trip(first.record());
+    require_stable_round_trip(first.record(), true);
     require_own_control_text_changes_nothing(first.record());
     require_control_text_carries_over(first.record(), before.record());
     before.block = first.block;

@@ -57,6 +57,12 @@ TEST_F(record_block, StoresOutsideTheImageStoreNothing) {
     EXPECT_EQ(record.byte(prm_size - 3), 0);
 }
 
+TEST_F(record_block, AWordThatEndsTheImageIsStored) {
+    record.put_word(prm_size - 2, 0xBEEF);
+    EXPECT_EQ(bytes_at(prm_size - 2, 2), "\xEF\xBE");
+    EXPECT_TRUE(slack_is(0));
+}
+
 TEST_F(record_block, ReadsOutsideTheBlockGiveNothing) {
     bytes.back() = 'Q';
     EXPECT_EQ(record.byte(bytes.size()), 0);
