@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "inspector/control_apply.h"
+#include "inspector/display_text.h"
 #include "inspector/exit_status.h"
 #include "inspector/host_file.h"
 #include "inspector/record_update.h"
@@ -23,7 +24,7 @@ struct apply_options {
 };
 
 std::string problem_text(const std::string& file, const apply_problem& problem) {
-    return file + ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column) + ": error: " + problem.message;
+    return escaped_bytes(file) + ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column) + ": error: " + problem.message;
 }
 
 int run_apply(const apply_options& options) {

@@ -13,6 +13,7 @@
 
 #include "disassembler/control_file_writer.h"
 #include "inspector/control_apply.h"
+#include "inspector/display_text.h"
 #include "inspector/exit_status.h"
 #include "inspector/host_file.h"
 #include "inspector/output_style.h"
@@ -120,7 +121,7 @@ public:
         if (!options_.yes) {
             if (!person_at_terminal())
                 return trouble("no terminal to confirm the changes on (--yes saves them without asking); nothing written");
-            if (ask("cfgi edit: save these changes to " + options_.file + "? (y)es or (n)o ", "yn") != 'y') {
+            if (ask("cfgi edit: save these changes to " + escaped_bytes(options_.file) + "? (y)es or (n)o ", "yn") != 'y') {
                 std::cerr << "cfgi edit: nothing written\n";
                 return exit_findings;
             }
@@ -170,14 +171,15 @@ private:
         const std::span<const std::uint8_t> read = file_bytes(source);
         if (!now || !std::equal(now->begin(), now->end(), read.begin(), read.end(),
                                 [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
-            return trouble(options_.file + " was changed by another program while it was edited; nothing written");
+            return trouble(escaped_bytes(options_.file) + " was changed by another program while it was edited; nothing written");
         const std::string backup = options_.file + ".bak";
         if (auto failure = write_record_file(backup, read))
-            return trouble(backup + ": the back-up cannot be written: " + *failure + "; nothing written");
+            return trouble(escaped_bytes(backup) + ": the back-up cannot be written: " + *failure + "; nothing written");
         changed.resize(source.file_size);
         if (auto failure = write_record_file(options_.file, changed))
-            return trouble(options_.file + ": not written: " + *failure + "; the record is as it was (also in " + backup + ")");
-        std::cout << options_.file << " written; the previous record is kept as " << backup << '\n';
+            return trouble(escaped_bytes(options_.file) + ": not written: " + *failure + "; the record is as it was (also in " +
+                           escaped_bytes(backup) + ")");
+        std::cout << escaped_bytes(options_.file) << " written; the previous record is kept as " << escaped_bytes(backup) << '\n';
         return exit_clean;
     }
 

@@ -18,7 +18,9 @@ std::string shown(const field_row& field, const std::string& value) {
 std::vector<field_change> changed_field_bytes(const prm_record& before, const prm_record& after) {
     std::vector<field_change> changes;
     for (const field_row& field : field_catalogue()) {
-        if (std::ranges::equal(before.bytes(field.offset, field.width), after.bytes(field.offset, field.width))) continue;
+        const auto old_bytes = before.bytes(field.offset, field.width);
+        const auto new_bytes = after.bytes(field.offset, field.width);
+        if (std::equal(old_bytes.begin(), old_bytes.end(), new_bytes.begin(), new_bytes.end())) continue;
         changes.push_back({&field, shown_value(field, before), shown_value(field, after)});
     }
     return changes;

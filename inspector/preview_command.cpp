@@ -117,7 +117,8 @@ int run_preview(const preview_options& options) {
     // A copy the window layer works in: it keeps its state in the records.
     std::vector<std::uint8_t> copy(prm_size);
     const std::span<const std::uint8_t> image = source->record().image();
-    std::ranges::copy(image.first(std::min<std::size_t>(image.size(), prm_size)), copy.begin());
+    const std::span<const std::uint8_t> kept = image.first(std::min<std::size_t>(image.size(), prm_size));
+    std::copy(kept.begin(), kept.end(), copy.begin());
     prm_record record(copy);
     preview_window_items shown;
 

@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "inspector/display_text.h"
 #include "inspector/exit_status.h"
 #include "inspector/field_json.h"
 #include "inspector/field_values.h"
@@ -24,13 +25,13 @@ std::string reason_of(std::uint8_t code) {
 
 std::optional<record_source> load_record_to_change(const std::string& path, std::string& why) {
     if (names_control_file(path)) {
-        why = path + ": a control file; cfgi changes parameter records (cfgc assembles a control file into one)";
+        why = escaped_bytes(path) + ": a control file; cfgi changes parameter records (cfgc assembles a control file into one)";
         return std::nullopt;
     }
     auto source = load_record_source(path, why);
     if (!source) return std::nullopt;
     if (source->file_size > source->block.size()) {
-        why = path + ": " + std::to_string(source->file_size) + " bytes, more than cfgd reads of a parameter record (" +
+        why = escaped_bytes(path) + ": " + std::to_string(source->file_size) + " bytes, more than cfgd reads of a parameter record (" +
               std::to_string(source->block.size()) + "); not changed";
         return std::nullopt;
     }
@@ -100,7 +101,7 @@ int finish_record_change(const record_change& change, record_source& source, std
         std::vector<std::uint8_t> file(changed.begin(), changed.begin() + static_cast<std::ptrdiff_t>(file_bytes(source).size()));
         failure = write_record_file(output, file);
         if (failure)
-            std::cerr << "cfgi " << change.command << ": " << output << ": not written: " << *failure << "; "
+            std::cerr << "cfgi " << change.command << ": " << escaped_bytes(output) << ": not written: " << *failure << "; "
                       << (change.output.empty() ? "the record is as it was" : "nothing was written") << '\n';
     }
     if (change.json) {
