@@ -47,6 +47,7 @@ void lines_past_bound::begin(std::span<const char> held) {
 }
 
 void lines_past_bound::take(std::span<const char> piece) {
+    if (!piece.empty()) goes_on = true;
     const char* next = piece.data();
     const char* const end = next + piece.size();
     next_of feed{'\n'};

@@ -18,6 +18,8 @@ struct lines_past_bound {
     std::size_t first_line = 0;
     std::size_t first_column = 0;
     std::size_t last_line = 0;
+    // The file goes on past the bound: a byte lies after it.
+    bool goes_on = false;
 
     // Starts the count after `held`, the bytes of the file up to the bound:
     // a line there may go on past it. LF, CR LF and a CR alone each end a

@@ -7,6 +7,7 @@
 
 #include "assembler/byte_folding.h"
 #include "assembler/directory_mark.h"
+#include "platform/cp437.h"
 #include "record/field_codec.h"
 #include "record/keyword_lookup.h"
 #include "record/options_block.h"
@@ -103,6 +104,10 @@ class auditor {
 public:
     explicit auditor(const audit_input& input)
         : input_(input), index_(keyword_index::get()), lines_(lines_of(input.file)) {
+        // The last line, when the file goes on past the bound in it.
+        if (input.past_bound.goes_on && !lines_.empty() && !input.file.empty() && input.file.back() != '\r' &&
+            input.file.back() != '\n')
+            cut_line_ = lines_.size() - 1;
         area_of_file_.assign(input.file.size(), no_place);
         for (std::size_t i = 0; i < input.read.size(); ++i)
             if (input.read_from[i] < area_of_file_.size()) area_of_file_[input.read_from[i]] = static_cast<std::uint16_t>(i);
@@ -200,6 +205,7 @@ private:
                        const field_row* field = nullptr) {
         audit_finding finding;
         finding.kind = kind;
+        finding.level = finding_kind_level(kind);
         finding.line = n + 1;
         finding.column = position - lines_[n].start + 1;
         finding.word = std::string(word);
@@ -229,6 +235,7 @@ private:
             finding.place = shadow_place::inside_value;
         }
         finding.place_word = std::string(word);
+        finding.place_read = index_.cfgc_field(folded(word)) != nullptr;
     }
 
     // --- the lines
@@ -258,6 +265,10 @@ private:
         }
         const std::string folded_word = folded(word);
         if (const field_row* field = index_.cfgc_field(folded_word)) {
+            if (n == cut_line_) {
+                look_at_cut_line(n, first, word, field);
+                return;
+            }
             look_at_read_keyword(n, first, *at, word, *field);
             return;
         }
@@ -266,6 +277,7 @@ private:
                 add(field->cfgc_keyword.empty() ? finding_kind::not_read : finding_kind::other_name, n, first, word, field);
             finding.other = std::string(field->cfgc_keyword);
             finding.written = std::string(written_value(n, first + word.size()));
+            finding.built_in = gets_built_in(*field);
             return;
         }
         // A word no table names may still begin with a keyword that a lookup
@@ -275,8 +287,22 @@ private:
             report_.read.push_back({n + 1, first - line.start + 1, std::string(word), field});
             return;
         }
+        if (n == cut_line_) {
+            look_at_cut_line(n, first, word, nullptr);
+            return;
+        }
         audit_finding& finding = add(finding_kind::unknown, n, first, word);
         finding.other = std::string(nearest_keyword(folded_word));
+        if (const std::optional<keyword_family> family = family_of(word); family && finding.other.empty()) {
+            finding.family = std::string(family->first);
+            finding.family_last = std::string(family->last);
+        }
+        if (!finding.other.empty()) {
+            const std::string other = folded(finding.other);
+            const field_row* meant = index_.cfgc_field(other);
+            finding.field = meant != nullptr ? meant : index_.cfgd_field(other);
+            finding.built_in = finding.field != nullptr && gets_built_in(*finding.field);
+        }
     }
 
     static bool is_switch_reading(cfgc_reading reading) {
@@ -289,7 +315,11 @@ private:
         const lookup_event* event = lookup_of(field.cfgc_keyword);
         const bool leading = first > lines_[n].start;
         if (event != nullptr && is_switch_reading(field.reading) && event->found) {
-            report_.read.push_back({n + 1, first - lines_[n].start + 1, std::string(word), &field});
+            // cfgc only looks for the word: a value after it is dropped.
+            if (const std::string_view value = written_value(n, first + word.size()); !value.empty())
+                add(finding_kind::switch_value, n, first, word, &field).written = std::string(value);
+            else
+                report_.read.push_back({n + 1, first - lines_[n].start + 1, std::string(word), &field});
             return;
         }
         if (event != nullptr && event->found == at) {
@@ -297,17 +327,22 @@ private:
             return;
         }
         const bool line_lookup = event == nullptr || event->kind == lookup_kind::line;
+        const bool built_in = gets_built_in(field);
         if (line_lookup && n == 0 && !leading) {
-            add(finding_kind::first_line, n, first, word, &field);
+            add(finding_kind::first_line, n, first, word, &field).built_in = built_in;
             return;
         }
         if (leading && (line_lookup || event->kind == lookup_kind::exact)) {
-            add(finding_kind::hidden, n, first, word, &field).written = std::string(1, input_.file[lines_[n].start]);
+            audit_finding& finding = add(finding_kind::hidden, n, first, word, &field);
+            finding.written = std::string(1, input_.file[lines_[n].start]);
+            finding.built_in = built_in;
             return;
         }
         const std::size_t after = first + word.size();
         if (line_lookup && after < lines_[n].end && input_.file[after] == '\t') {
-            add(finding_kind::hidden, n, first, word, &field).written = "\t";
+            audit_finding& finding = add(finding_kind::hidden, n, first, word, &field);
+            finding.written = "\t";
+            finding.built_in = built_in;
             return;
         }
         if (event != nullptr && event->found) {
@@ -317,7 +352,21 @@ private:
         }
         // Not found and nothing on the line says why: nothing is taken from it.
         if (line_lookup && (after >= lines_[n].end || input_.file[after] != ' ')) return;
-        add(finding_kind::hidden, n, first, word, &field);
+        add(finding_kind::hidden, n, first, word, &field).built_in = built_in;
+    }
+
+    // The line that the bound cuts (the file goes on past it): read up to
+    // the bound when cfgc found its keyword there, else not read at all.
+    void look_at_cut_line(std::size_t n, std::size_t first, std::string_view word, const field_row* field) {
+        const lookup_event* event = field != nullptr ? lookup_of(field->cfgc_keyword) : nullptr;
+        const std::optional<std::size_t> at = text_position(first);
+        const bool read = event != nullptr && event->found &&
+                          (is_switch_reading(field->reading) || (at && *event->found == *at));
+        audit_finding& finding = add(finding_kind::bound, n, first, word, field);
+        finding.level = read ? finding_level::warning : finding_level::error;
+        finding.other_line = input_.past_bound.bound_line;
+        finding.other_column = input_.past_bound.bound_column;
+        finding.built_in = !read && field != nullptr && gets_built_in(*field);
     }
 
     // The number a value writes, without the 16-bit wrap; none when it has
@@ -354,6 +403,11 @@ private:
             return *number < 0 || *number > most || *number != stored;
         };
         const auto check_number = [&](std::string_view written, long long most) {
+            if (const std::optional<long long> number = non_decimal_number(written)) {
+                finding_here(finding_kind::not_decimal, written.substr(0, written.find_last_not_of(" \t") + 1)).number =
+                    number;
+                return true;
+            }
             const bool off = number_not_as_written(written, most);
             if (off) finding_here(finding_kind::range, written).number = written_number(written);
             return off;
@@ -429,11 +483,145 @@ private:
                 }
                 break;
             }
+            case cfgc_reading::line_request_words: {
+                std::string unknown;
+                for (std::size_t at_word = 0; at_word < line_value.size();) {
+                    std::size_t end = at_word;
+                    while (end < line_value.size() && is_word_byte(line_value[end])) ++end;
+                    const std::string_view request = line_value.substr(at_word, end - at_word);
+                    if (!request.empty() && !sets_request_bit(request)) (unknown += unknown.empty() ? "" : " ") += request;
+                    at_word = std::max(end, at_word + 1);
+                }
+                if (!unknown.empty()) {
+                    finding_here(finding_kind::request_word, line_value).other = unknown;
+                    found = true;
+                }
+                break;
+            }
             default:
                 break;
         }
         (void)event;
+        if (is_text_reading(field.reading)) {
+            const std::string_view stored = input_.record.text(field.offset, field.width);
+            const file_line& line = lines_[n];
+            const bool commented = std::find(input_.file.begin() + static_cast<std::ptrdiff_t>(first),
+                                             input_.file.begin() + static_cast<std::ptrdiff_t>(line.end),
+                                             ';') != input_.file.begin() + static_cast<std::ptrdiff_t>(line.end);
+            if (!found && commented && stored.ends_with(' ') && line_value.ends_with(' ') &&
+                line_value.find_first_not_of(' ') != std::string_view::npos) {
+                finding_here(finding_kind::trailing_blank, line_value).kept = std::string(stored);
+                found = true;
+            }
+            if (std::string code_page; in_utf8(stored, code_page)) {
+                audit_finding& finding = finding_here(finding_kind::utf8, stored);
+                finding.kept = std::move(code_page);
+                finding.other = not_in_code_page(stored);
+                found = true;
+            }
+        }
         if (!found) report_.read.push_back({n + 1, first - lines_[n].start + 1, std::string(word), &field});
+    }
+
+    static bool is_text_reading(cfgc_reading reading) {
+        return reading == cfgc_reading::line_text || reading == cfgc_reading::line_trigger ||
+               reading == cfgc_reading::line_directory || reading == cfgc_reading::line_menu_title ||
+               reading == cfgc_reading::line_file_name;
+    }
+
+    static bool is_word_byte(char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               static_cast<unsigned char>(c) >= 0x80;
+    }
+    // Whether a word of IEMSI_Requests sets a bit: one of the request words,
+    // in capitals, is in it.
+    static bool sets_request_bit(std::string_view word) {
+        return std::any_of(iemsi_request_words.begin(), iemsi_request_words.end(),
+                           [&](const iemsi_request_word& request) { return word.find(request.word) != std::string_view::npos; });
+    }
+
+    // A number written in another base than decimal, which cfgc reads as a
+    // decimal prefix (0x70 as 0, 1Fh as 1): its value. Forms: 0x1F, $1F,
+    // &H1F and 1Fh, alone on the value.
+    static std::optional<long long> non_decimal_number(std::string_view value) {
+        const std::size_t start = value.find_first_not_of(" \t");
+        if (start == std::string_view::npos) return std::nullopt;
+        value = value.substr(start, value.find_last_not_of(" \t") + 1 - start);
+        std::string_view digits;
+        const auto fold_prefix = [&](std::string_view prefix) {
+            if (value.size() <= prefix.size()) return false;
+            for (std::size_t i = 0; i < prefix.size(); ++i)
+                if (char_upper(value[i]) != prefix[i]) return false;
+            digits = value.substr(prefix.size());
+            return true;
+        };
+        if (!fold_prefix("0X") && !fold_prefix("$") && !fold_prefix("&H")) {
+            if (value.size() < 2 || value[0] < '0' || value[0] > '9' || char_upper(value.back()) != 'H') return std::nullopt;
+            digits = value.substr(0, value.size() - 1);
+        }
+        long long number = 0;
+        for (const char c : digits) {
+            const char upper = char_upper(c);
+            const int digit = upper >= '0' && upper <= '9' ? upper - '0' : upper >= 'A' && upper <= 'F' ? upper - 'A' + 10 : -1;
+            if (digit < 0) return std::nullopt;
+            number = std::min(number * 16 + digit, 10'000'000'000LL);
+        }
+        return number;
+    }
+
+    // Whether a text is UTF-8 with at least one character past ASCII (every
+    // byte from 0x80 on part of a well-formed sequence, the last one perhaps
+    // cut by the field); `code_page` gets it in code page 437, a character
+    // the code page lacks as "?".
+    static bool in_utf8(std::string_view text, std::string& code_page) {
+        bool beyond_ascii = false;
+        code_page.clear();
+        for (std::size_t i = 0; i < text.size();) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            if (byte < 0x80) {
+                code_page += text[i++];
+                continue;
+            }
+            const std::size_t length = byte >= 0xF5 ? 0 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+            if (length == 0) return false;
+            char32_t point = byte & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+            std::size_t k = 1;
+            for (; k < length && i + k < text.size(); ++k) {
+                const auto next = static_cast<unsigned char>(text[i + k]);
+                if ((next & 0xC0) != 0x80) return false;
+                point = (point << 6) | (next & 0x3F);
+            }
+            if (k < length) break;  // cut by the field
+            beyond_ascii = true;
+            code_page += code_page_byte(point);
+            i += length;
+        }
+        return beyond_ascii;
+    }
+    static char code_page_byte(char32_t point) {
+        for (unsigned byte = 0x80; byte <= 0xFF; ++byte)
+            if (cp437_code_point(static_cast<std::uint8_t>(byte)) == point) return static_cast<char>(byte);
+        return '?';
+    }
+    // The characters of a UTF-8 text that code page 437 lacks, as U+XXXX,
+    // separated by blanks.
+    static std::string not_in_code_page(std::string_view text) {
+        std::string missing;
+        std::string one;
+        for (std::size_t i = 0; i < text.size();) {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            if (length > 1 && in_utf8(text.substr(i, length), one) && one == "?") {
+                char32_t point = byte & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
+                for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+                static constexpr char hex[] = "0123456789ABCDEF";
+                std::string name = "U+";
+                for (int shift = point > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) name += hex[(point >> shift) & 0xF];
+                (missing += missing.empty() ? "" : " ") += name;
+            }
+            i += length;
+        }
+        return missing;
     }
 
     // A comment ";Keyword" right at the start of a line: how cfgd writes a
@@ -464,10 +652,26 @@ private:
         finding.other = std::string(field->cfgc_keyword);
     }
 
+    // The nearest keyword of a word that names none; a member of the word's
+    // own numbered family is none (Schedule_J is no misspelt Schedule_A).
     std::string_view nearest_keyword(const std::string& word) {
         if (const auto it = nearest_.find(word); it != nearest_.end()) return it->second;
-        const std::vector<std::string_view> nearest = nearest_keywords(word);
+        std::vector<std::string_view> nearest = nearest_keywords(word);
+        if (family_of(word)) {
+            const std::string stem = word.substr(0, word.rfind('_') + 1);
+            std::erase_if(nearest, [&](std::string_view keyword) {
+                return keyword.size() == word.size() && folded(keyword).starts_with(stem);
+            });
+        }
         return nearest_.emplace(word, nearest.empty() ? std::string_view() : nearest.front()).first->second;
+    }
+
+    // Whether cfgc found no line for a field, which then has its built-in
+    // value.
+    bool gets_built_in(const field_row& field) const {
+        if (field.cfgc_keyword.empty()) return false;
+        const lookup_event* event = lookup_of(field.cfgc_keyword);
+        return event == nullptr || !event->found;
     }
 
     // --- the file as a whole
@@ -480,6 +684,7 @@ private:
         if (past.keyword_lines == 0) return;
         audit_finding finding;
         finding.kind = finding_kind::past_end;
+        finding.level = finding_kind_level(finding.kind);
         finding.line = past.first_line;
         finding.column = past.first_column;
         finding.other_line = past.bound_line;
@@ -497,6 +702,7 @@ private:
         if (found != text.end()) return;
         audit_finding finding;
         finding.kind = finding_kind::end_marker;
+        finding.level = finding_kind_level(finding.kind);
         report_.findings.push_back(finding);
     }
 
@@ -563,6 +769,7 @@ private:
             // said as such: cfgc would try to make it, and what it met first.
             finding.unseen = looked != code_path_not_found;
             finding.dos_code = finding.unseen ? looked : why_not_made(path);
+            finding.level = finding.unseen || finding.dos_code != 0 ? finding_level::error : finding_level::note;
             finding.field = index_.cfgd_field(folded(row.cfgd_keyword));
             if (const lookup_event* event = row.cfgc_keyword.empty() ? nullptr : lookup_of(row.cfgc_keyword);
                 event != nullptr && event->found) {
@@ -586,6 +793,7 @@ private:
     std::unordered_map<std::string, const lookup_event*> first_lookup_;
     std::unordered_map<std::size_t, const lookup_event*> found_at_;
     std::unordered_map<std::string, std::string_view> nearest_;
+    std::size_t cut_line_ = static_cast<std::size_t>(-1);  // the line the bound cuts; none when it cuts none
     audit_report report_;
 };
 
@@ -606,15 +814,82 @@ std::string_view finding_kind_name(finding_kind kind) {
         case finding_kind::cut: return "cut";
         case finding_kind::end_marker: return "end-marker";
         case finding_kind::dir: return "dir";
+        case finding_kind::trailing_blank: return "trailing-blank";
+        case finding_kind::not_decimal: return "not-decimal";
+        case finding_kind::request_word: return "request-word";
+        case finding_kind::utf8: return "utf-8";
+        case finding_kind::switch_value: return "switch-value";
+        case finding_kind::bound: return "bound";
     }
     return "?";
+}
+
+std::string_view finding_kind_summary(finding_kind kind) {
+    switch (kind) {
+        case finding_kind::unknown: return "No program knows the keyword";
+        case finding_kind::not_read: return "cfgc does not read the keyword, or cannot set what the line asks";
+        case finding_kind::other_name: return "cfgc reads the setting under another keyword";
+        case finding_kind::shadowed: return "cfgc finds the keyword earlier in the file";
+        case finding_kind::hidden: return "A blank or tab before the keyword, or a tab after it, hides the line";
+        case finding_kind::first_line: return "cfgc never reads the first line";
+        case finding_kind::past_end: return "The line lies beyond the bytes cfgc reads";
+        case finding_kind::lone_cr: return "A CR without LF before the line makes cfgc drop it";
+        case finding_kind::range: return "A number the field does not hold as written";
+        case finding_kind::baud: return "No speed of the table, or not the speed written";
+        case finding_kind::cut: return "A text longer than its field is cut";
+        case finding_kind::end_marker: return "No <EndKestrel> macro in the file";
+        case finding_kind::dir: return "A directory that does not exist";
+        case finding_kind::trailing_blank: return "Blanks before a comment stay at the end of the text";
+        case finding_kind::not_decimal: return "A number not in decimal is read as its decimal digits";
+        case finding_kind::request_word: return "A word of IEMSI_Requests that sets no request";
+        case finding_kind::utf8: return "Text in UTF-8, which Kestrel shows in code page 437";
+        case finding_kind::switch_value: return "A switch takes no value: cfgc drops it";
+        case finding_kind::bound: return "The bound of the bytes cfgc reads cuts the line";
+    }
+    return "?";
+}
+
+finding_level finding_kind_level(finding_kind kind) {
+    switch (kind) {
+        case finding_kind::range:
+        case finding_kind::baud:
+        case finding_kind::cut:
+        case finding_kind::end_marker:
+        case finding_kind::trailing_blank:
+        case finding_kind::not_decimal:
+        case finding_kind::request_word:
+        case finding_kind::utf8:
+        case finding_kind::bound:
+            return finding_level::warning;
+        case finding_kind::dir:
+            return finding_level::note;
+        default:
+            return finding_level::error;
+    }
+}
+
+std::string_view finding_level_name(finding_level level) {
+    switch (level) {
+        case finding_level::note: return "note";
+        case finding_level::warning: return "warning";
+        case finding_level::error: return "error";
+    }
+    return "?";
+}
+
+std::optional<finding_level> finding_level_named(std::string_view name) {
+    for (const finding_level level : {finding_level::note, finding_level::warning, finding_level::error})
+        if (finding_level_name(level) == name) return level;
+    return std::nullopt;
 }
 
 std::size_t audit_report::lines_not_read_as_written() const {
     std::vector<std::size_t> lines;
     std::size_t more_past_end = 0;  // the lines a past-end finding stands for besides its own
     for (const audit_finding& finding : findings) {
-        if (finding.line == 0 || finding.kind == finding_kind::dir || finding.kind == finding_kind::end_marker) continue;
+        if (finding.line == 0 || finding.level == finding_level::note || finding.kind == finding_kind::dir ||
+            finding.kind == finding_kind::end_marker)
+            continue;
         lines.push_back(finding.line);
         if (finding.kind == finding_kind::past_end) more_past_end += finding.lines - 1;
     }

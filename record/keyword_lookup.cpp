@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -39,29 +40,38 @@ bool set_distance_over(std::uint64_t a, std::uint64_t b, std::size_t limit) {
     return false;
 }
 
-// The edit distance of two words, or `limit` + 1 when it is more than that.
-// Only the cells within `limit` of the diagonal are worked out (a path that
-// leaves them costs more than `limit`); `row` is the caller's scratch.
-std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit, std::vector<std::size_t>& row) {
+// The edit distance of two words, two neighbours swapped counting as one
+// edit (a transposition, "Buad" for "Baud"), or `limit` + 1 when it is more
+// than that. Only the cells within `limit` of the diagonal are worked out (a
+// path that leaves them costs more than `limit`); `rows` is the caller's
+// scratch.
+std::size_t edit_distance(std::string_view a, std::string_view b, std::size_t limit, std::vector<std::size_t>& rows) {
     if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return limit + 1;
     const std::size_t over = limit + 1;  // any distance past the limit
-    row.assign(b.size() + 1, over);
-    for (std::size_t j = 0; j <= std::min(b.size(), limit); ++j) row[j] = j;
+    const std::size_t width = b.size() + 1;
+    // Three rows: the one before the last, the last, and the one worked out.
+    rows.assign(3 * width, over);
+    std::size_t* before = rows.data();
+    std::size_t* last = before + width;
+    std::size_t* row = last + width;
+    for (std::size_t j = 0; j <= std::min(b.size(), limit); ++j) last[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
         const std::size_t low = i > limit ? i - limit : 1;
         const std::size_t high = std::min(b.size(), i + limit);
-        std::size_t diagonal = row[low - 1];
+        std::fill(row, row + width, over);
         row[low - 1] = low == 1 && i <= limit ? i : over;
         std::size_t best = row[low - 1];
         for (std::size_t j = low; j <= high; ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1), over});
-            diagonal = above;
+            std::size_t cell = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) cell = std::min(cell, before[j - 2] + 1);
+            row[j] = std::min(cell, over);
             best = std::min(best, row[j]);
         }
         if (best > limit) return over;
+        std::swap(before, last);
+        std::swap(last, row);
     }
-    return row[b.size()];
+    return last[b.size()];
 }
 
 // The fields by keyword, letters folded: an open-addressing table of the
@@ -197,4 +207,20 @@ std::vector<std::string_view> nearest_keywords(std::string_view word, bool with_
         nearest.push_back(spelt);
     }
     return nearest;
+}
+
+std::optional<keyword_family> family_of(std::string_view word) {
+    const std::size_t underscore = word.rfind('_');
+    if (underscore == std::string_view::npos || underscore == 0 || underscore + 2 != word.size()) return std::nullopt;
+    const std::string stem = folded(word.substr(0, underscore + 1));
+    const nearest_index& index = nearest_index::get();
+    std::optional<keyword_family> family;
+    for (std::size_t i = 0; i < index.programs_end; ++i) {
+        const auto& [candidate, spelt] = index.all[i];
+        if (candidate.size() != stem.size() + 1 || !candidate.starts_with(stem)) continue;
+        if (!family) family = keyword_family{spelt, spelt};
+        if (fold(candidate.back()) < fold(family->first.back())) family->first = spelt;
+        if (fold(candidate.back()) > fold(family->last.back())) family->last = spelt;
+    }
+    return family;
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,8 +35,20 @@ const field_row* field_named(std::string_view keyword);
 std::string_view companion_name(const field_row& field);
 
 // The keywords within two edits of `word` (one for a word of fewer than four
-// characters; letters compared without case), the nearest first, keywords
+// characters; letters compared without case; two neighbours swapped count as
+// one edit), the nearest first, keywords
 // equally near in catalogue order, as spelt (cfgd's spelling where there is
 // one); empty when none is that near. Companion keywords are among them
 // only when asked for.
 std::vector<std::string_view> nearest_keywords(std::string_view word, bool with_companion_keywords = false);
+
+// A numbered family of keywords (Schedule_A to Schedule_I): the first and
+// the last member, as spelt.
+struct keyword_family {
+    std::string_view first;
+    std::string_view last;
+};
+// The family of the keywords that end like `word` in "_" and one character
+// and begin as it does (letters compared without case), whether or not
+// `word` is one of them; none when there are no such keywords.
+std::optional<keyword_family> family_of(std::string_view word);

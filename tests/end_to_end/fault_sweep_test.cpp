@@ -206,10 +206,10 @@ struct cfgi_answer {
 cfgi_answer golden_answer(sweep_run run) {
     switch (run) {
         case sweep_run::cfgi_check:
-            return {1,
-                    "KES.CTL:3:1: warning: C:\\\\KES\\\\DOWN does not exist; cfgc creates it [dir]\n"
-                    "KES.CTL:4:1: warning: IN\\\\NEW does not exist; cfgc creates it [dir]\n"
-                    "KES.CTL: 4 lines looked at, 2 findings, 0 not read as written\n"};
+            return {0,
+                    "KES.CTL:3:1: note: C:\\\\KES\\\\DOWN does not exist; cfgc creates it [dir]\n"
+                    "KES.CTL:4:1: note: IN\\\\NEW does not exist; cfgc creates it [dir]\n"
+                    "KES.CTL: 4 lines looked at, every one read as written; 2 notes\n"};
         case sweep_run::cfgi_show:
             return {0, kes_test::read_file(kes_test::source_dir() + "/tests/golden/show_defaults.txt")};
         case sweep_run::cfgi_diff:
@@ -789,8 +789,9 @@ TEST_P(fault_sweep_cfgi, EveryFailureIsToldOrCostsNothing) {
         const std::vector<std::string> told = text_lines(round.err);
         const bool told_trouble = round.exit_code == 2 && told.size() == 2 && told[0].starts_with("cfgi") &&
                                   told[1].empty() && golden.out.starts_with(round.out);
+        // A directory that cannot be made or looked at is an error: exit 1.
         const bool told_in_findings = param.run == sweep_run::cfgi_check && param.report != nullptr &&
-                                      round.exit_code == golden.exit_code && round.err.empty() &&
+                                      round.exit_code == 1 && round.err.empty() &&
                                       golden_but_for_directories(round.out, golden.out, param.report);
         // Without a DOS name for the current folder, show says so and takes
         // the built-in directories as empty.

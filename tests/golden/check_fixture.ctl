@@ -21,5 +21,15 @@ Port 3
 Port 4
 MAILIN Z:\IN
 Scripts SCR
+DialTrans_A 1-555- ; local calls
+CurtainColor 0x70
+HelpLineColor 1Fh
+IEMSI_Requests hot,news,FILES
+IEMSI_Location Zürich
+LogFile C:\KES\SESSION.LOG
+SLOWMODEM 5
+Schedule_J 1:00
+Mdm_Inti_B ATZ
+InterByteDelay 5
 Schedule_A 0:0-3:0,MAILSchedMacro_A <Mail>
 ALT-X <Exit>

@@ -51,10 +51,11 @@ TEST_F(cfgi_bounds, AControlFileOfHundredsOfMegabytesIsCheckedInPieces) {
     ASSERT_FALSE(result.timed_out);
     EXPECT_EQ(result.exit_code, 1);
     const std::string tail =
-        "BIG.CTL:6553:1: warning: cfgc takes BAUD from an earlier Baud line (line 3), not from this line [shadowed]\n"
-        "BIG.CTL:6554:1: warning: beyond the 65534 bytes cfgc reads (reading stops at line 6553, column 6); so are "
+        "BIG.CTL:6553:1: error: the 65534 bytes cfgc reads end in this line (at column 6), so cfgc does not find Baud "
+        "here [bound]\n"
+        "BIG.CTL:6554:1: error: beyond the 65534 bytes cfgc reads (reading stops at line 6553, column 6); so are "
         "the 29993448 lines with a word after it, up to line 30000002 [past-end]\n"
-        "BIG.CTL: 30000001 lines looked at, 6551 findings, 29999999 not read as written\n";
+        "BIG.CTL: 30000001 lines looked at, 29999999 not read as written; 6551 errors\n";
     EXPECT_TRUE(result.out.ends_with(tail)) << result.out.substr(result.out.size() - std::min<std::size_t>(600, result.out.size()));
     EXPECT_LT(children_peak_kib(), most_resident_kib) << "the file is not held";
 

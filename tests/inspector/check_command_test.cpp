@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -67,7 +68,7 @@ TEST_F(cfgi_check, TheFileCfgdWritesForTheDefaultRecordShowsWhatCfgcDoesNotTake)
     write_file(dir + "/KES.CTL", golden("cfgd_defaults.ctl"));
     const auto result = check({"--json"});
     EXPECT_EQ(result.exit_code, 1);
-    const auto findings = nlohmann::json::parse(result.out);
+    const auto findings = nlohmann::json::parse(result.out)["findings"];
     std::set<std::string> reported;
     for (const auto& finding : findings) {
         const std::size_t line = finding["line"].is_null() ? 0 : finding["line"].get<std::size_t>();
@@ -97,9 +98,28 @@ TEST_F(cfgi_check, LinesPastWhatCfgcReadsAndAFileWithLineFeeds) {
     const auto result = check({});
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.out,
-              "KES.CTL:1027:1: warning: beyond the 65534 bytes cfgc reads (reading stops at line 1026, column 35) "
+              "KES.CTL:1027:1: error: beyond the 65534 bytes cfgc reads (reading stops at line 1026, column 35) "
               "[past-end]\n"
-              "KES.CTL: 2 lines looked at, 1 finding, 1 not read as written\n");
+              "KES.CTL: 2 lines looked at, 1 not read as written; 1 error\n");
+
+    // A line that the bound cuts: in its keyword it is not read, in its
+    // value it is read up to the bound.
+    std::string cut = file.substr(0, 65534 - 6) + "\r\nMdm_Init_A ATZ\r\n";
+    write_file(dir + "/KES.CTL", cut);
+    const auto in_keyword = check({});
+    EXPECT_EQ(in_keyword.exit_code, 1);
+    EXPECT_EQ(in_keyword.out,
+              "KES.CTL:1027:1: error: the 65534 bytes cfgc reads end in this line (at column 5), before its keyword "
+              "ends: the line is not read [bound]\n"
+              "KES.CTL: 2 lines looked at, 1 not read as written; 1 error\n");
+    cut = file.substr(0, 65534 - 15) + "\r\nMdm_Init_A ATZ\r\n";
+    write_file(dir + "/KES.CTL", cut);
+    const auto in_value = check({});
+    EXPECT_EQ(in_value.exit_code, 1);
+    EXPECT_EQ(in_value.out,
+              "KES.CTL:1027:1: warning: the 65534 bytes cfgc reads end in this line (at column 14): KES.PRM gets "
+              "\"AT\" [bound]\n"
+              "KES.CTL: 2 lines looked at, 1 not read as written; 1 warning\n");
 
     // The same settings with LF line ends: nothing to report.
     write_file(dir + "/LF.CTL", "; lf\nPort 2\nBaud 9600   ; blanks before a comment\nALT-X <EndKestrel>\n");
@@ -115,23 +135,26 @@ TEST_F(cfgi_check, VerboseListsTheLinesReadWithTheirFieldAndValue) {
     EXPECT_EQ(result.out,
               "KES.CTL:2:1: note: Baud is read into Baud at offset 4824: 19200 [read]\n"
               "KES.CTL:3:1: note: ALT-X is read into ALT-X at offset 14594: \"<EndKestrel>\" [read]\n"
-              "KES.CTL: 2 lines looked at, every one read as written\n");
+              "KES.CTL: 2 lines looked at, every one read as written; 2 notes\n");
 }
 
 TEST_F(cfgi_check, JsonHoldsTheSameFindings) {
     write_file(dir + "/KES.CTL", golden("check_fixture.ctl"));
     const auto result = check({"--json"});
     EXPECT_EQ(result.exit_code, 1);
-    const auto findings = nlohmann::json::parse(result.out);
+    const auto report = nlohmann::json::parse(result.out);
+    EXPECT_EQ(report["schema"], 1);
+    EXPECT_EQ(report["file"], "KES.CTL");
+    const auto& findings = report["findings"];
     ASSERT_TRUE(findings.is_array());
-    ASSERT_EQ(findings.size(), 22u);
-    EXPECT_EQ(findings[0]["file"], "KES.CTL");
-    EXPECT_EQ(findings[0]["line"], 1);
-    EXPECT_EQ(findings[0]["column"], 1);
-    EXPECT_EQ(findings[0]["kind"], "first-line");
-    EXPECT_EQ(findings[0]["message"], "cfgc never reads Port on the first line; put a comment line first");
-    EXPECT_TRUE(findings.back()["line"].is_null());
-    EXPECT_EQ(findings.back()["kind"], "end-marker");
+    // One finding for each line of the text report but its summary.
+    const std::string text = golden("check_fixture.expected");
+    ASSERT_EQ(findings.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) - 1);
+    EXPECT_EQ(findings[0], nlohmann::json::parse(R"({"level": "error", "kind": "first-line", "line": 1, "column": 1,
+        "keyword": "Port", "message": "cfgc never reads Port on the first line; put a comment line first"})"));
+    EXPECT_EQ(findings.back(), nlohmann::json::parse(R"({"level": "warning", "kind": "end-marker", "line": null,
+        "column": null, "keyword": null,
+        "message": "No <EndKestrel> MACRO found: cfgc warns that this .CTL file is in error"})"));
 }
 
 TEST_F(cfgi_check, ExitStatusTwoWhenTheFileCannotBeReadOrTheCommandLineIsWrong) {

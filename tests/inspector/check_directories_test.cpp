@@ -74,7 +74,7 @@ TEST(check_directories, CheckSaysWhatCfgcWillMake) {
         };
 
         const auto checked = run({kes_test::cfgi_path(), "check", "--json"});
-        const auto findings = nlohmann::json::parse(checked.out);
+        const auto findings = nlohmann::json::parse(checked.out)["findings"];
         std::string said;
         for (const auto& finding : findings)
             if (finding["kind"] == "dir" && finding["line"] == 2) said = finding["message"];

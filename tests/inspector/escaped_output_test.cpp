@@ -3,7 +3,9 @@
 // bytes, ESC, DEL and the C1 bytes (0x9b is a one-byte CSI on some
 // terminals) are shown as visible escapes, in check's findings, in show and
 // diff's values, in every message that names a file, and in what the command
-// line parser says of an argument. JSON keeps the bytes, escaped its own way.
+// line parser says of an argument; in a control file's text and a record's,
+// bytes from 0x80 on are code page 437 characters, shown as UTF-8. JSON keeps
+// the bytes, escaped its own way.
 #include <nlohmann/json.hpp>
 
 #include "cfgi_fixture.h"
@@ -45,14 +47,14 @@ TEST_F(cfgi_escapes, CheckShowsTheFilesBytesEscaped) {
         EXPECT_EQ(first_raw_control(result.out), std::string::npos) << result.out;
         if (verbose) continue;
         EXPECT_EQ(result.out,
-                  "KES.CTL:2:1: warning: no program knows Bawd\\e[2K\\e[1A [unknown]\n"
-                  "KES.CTL:3:1: warning: no speed of the table in \"12\\x9b00\\x7f\"; KES.PRM keeps 2400 [baud]\n"
-                  "KES.CTL:4:1: warning: Z:\\\\A\\e[31m\\a does not exist and cannot be created: Invalid Drive [dir]\n"
-                  "KES.CTL: 4 lines looked at, 3 findings, 2 not read as written\n");
+                  "KES.CTL:2:1: error: no program knows Bawd\\e[2K\\e[1A [unknown]\n"
+                  "KES.CTL:3:1: warning: no speed of the table in \"12\u00a200\\x7f\"; KES.PRM keeps 2400 [baud]\n"
+                  "KES.CTL:4:1: error: Z:\\\\A\\e[31m\\a does not exist and cannot be created: Invalid Drive [dir]\n"
+                  "KES.CTL: 4 lines looked at, 2 not read as written; 2 errors, 1 warning\n");
     }
     // JSON escapes in its own way, and holds the bytes.
     const auto json = nlohmann::json::parse(cfgi({"check", "--json"}).out);
-    EXPECT_EQ(json[0]["message"], "no program knows Bawd\x1b[2K\x1b[1A");
+    EXPECT_EQ(json["findings"][0]["message"], "no program knows Bawd\x1b[2K\x1b[1A");
 }
 
 TEST_F(cfgi_escapes, AFileNameHoldingALineEndIsOneFindingPerLine) {
@@ -61,11 +63,11 @@ TEST_F(cfgi_escapes, AFileNameHoldingALineEndIsOneFindingPerLine) {
     const auto result = cfgi({"check", name});
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_EQ(result.out,
-              "a\\nb\\e[31m\\x9b.CTL:2:1: warning: no program knows Bawd; did you mean Baud? [unknown]\n"
-              "a\\nb\\e[31m\\x9b.CTL:3:1: warning: cfgc does not read RBuff and writes its built-in value, 8192, into KES.PRM; cfgi set KES.PRM RBuff=10 sets it [not-read]\n"
-              "a\\nb\\e[31m\\x9b.CTL: 3 lines looked at, 2 findings, 2 not read as written\n");
+              "a\\nb\\e[31m\\x9b.CTL:2:1: error: no program knows Bawd; did you mean Baud? KES.PRM gets Baud's built-in value, 2400 [unknown]\n"
+              "a\\nb\\e[31m\\x9b.CTL:3:1: error: cfgc does not read RBuff and writes its built-in value, 8192, into KES.PRM; cfgi set KES.PRM RBuff=10 sets it [not-read]\n"
+              "a\\nb\\e[31m\\x9b.CTL: 3 lines looked at, 2 not read as written; 2 errors\n");
     const auto json = nlohmann::json::parse(cfgi({"check", "--json", name}).out);
-    EXPECT_EQ(json[0]["file"], "a\nb\x1b[31m\xef\xbf\xbd.CTL") << "JSON holds the name, in valid UTF-8";
+    EXPECT_EQ(json["file"], "a\nb\x1b[31m\xef\xbf\xbd.CTL") << "JSON holds the name, in valid UTF-8";
 }
 
 TEST_F(cfgi_escapes, MessagesNamingAFileShowItEscaped) {

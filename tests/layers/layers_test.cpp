@@ -67,7 +67,9 @@ std::vector<include_line> includes_of_tree(const fs::path& root) {
             }
         }
     }
-    std::ranges::sort(found, {}, [](const include_line& i) { return std::pair(i.file, i.line); });
+    std::sort(found.begin(), found.end(), [](const include_line& a, const include_line& b) {
+        return std::pair(a.file, a.line) < std::pair(b.file, b.line);
+    });
     return found;
 }
 
