@@ -199,11 +199,12 @@ TEST(ControlTextLookups, KeywordsOfTheAutomatonAnswerAsThePlainScans) {
 }
 
 TEST(ControlTextLookups, EveryKeywordCfgcLooksUpIsTheAutomatons) {
-    for (const field_row& row : field_catalogue())
-        if (!row.cfgc_keyword.empty()) EXPECT_TRUE(keyword_automaton::keyword_index(row.cfgc_keyword)) << row.cfgc_keyword;
+    const auto known = [](const field_row& row) {
+        return row.cfgc_keyword.empty() || keyword_automaton::keyword_index(row.cfgc_keyword).has_value();
+    };
+    for (const field_row& row : field_catalogue()) EXPECT_TRUE(known(row)) << row.cfgc_keyword;
     for (const std::uint16_t window : {window_general, window_fon, window_dial})
-        for (const field_row& row : window_rows(window))
-            if (!row.cfgc_keyword.empty()) EXPECT_TRUE(keyword_automaton::keyword_index(row.cfgc_keyword)) << row.cfgc_keyword;
+        for (const field_row& row : window_rows(window)) EXPECT_TRUE(known(row)) << row.cfgc_keyword;
     EXPECT_TRUE(keyword_automaton::keyword_index("<ENDKESTREL>"));
     EXPECT_FALSE(keyword_automaton::keyword_index("NOT A KEYWORD"));
 }
