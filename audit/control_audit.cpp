@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "assembler/byte_folding.h"
 #include "assembler/directory_mark.h"
@@ -278,6 +279,10 @@ private:
             finding.other = std::string(field->cfgc_keyword);
             finding.written = std::string(written_value(n, first + word.size()));
             finding.built_in = gets_built_in(*field);
+            // A line that asks for what the record gets all the same loses
+            // nothing (cfgd writes such lines for every record): a note.
+            if (finding.kind == finding_kind::not_read && holds_already(*field, finding.written))
+                finding.level = finding_level::note;
             return;
         }
         // A word no table names may still begin with a keyword that a lookup
@@ -668,6 +673,17 @@ private:
 
     // Whether cfgc found no line for a field, which then has its built-in
     // value.
+    // Whether the record holds, in the field's bytes, what `value` would
+    // store there (the value read in the form cfgd writes it).
+    bool holds_already(const field_row& field, std::string_view value) const {
+        const std::span<const std::uint8_t> now = input_.record.bytes(field.offset, field.width);
+        std::vector<std::uint8_t> block(input_.record.block_bytes().begin(), input_.record.block_bytes().end());
+        prm_record asked{std::span<std::uint8_t>(block)};
+        if (parse_field(field, value, asked)) return false;
+        const std::span<const std::uint8_t> then = asked.bytes(field.offset, field.width);
+        return std::equal(now.begin(), now.end(), then.begin(), then.end());
+    }
+
     bool gets_built_in(const field_row& field) const {
         if (field.cfgc_keyword.empty()) return false;
         const lookup_event* event = lookup_of(field.cfgc_keyword);

@@ -27,7 +27,7 @@ std::string problem_text(const std::string& file, const apply_problem& problem) 
     return escaped_bytes(file) + ":" + std::to_string(problem.line) + ":" + std::to_string(problem.column) + ": error: " + problem.message;
 }
 
-int run_apply(const apply_options& options) {
+int run_apply(const apply_options& options, const output_style& style) {
     std::string why;
     const auto control = read_whole_host_file(options.control, applied_file_limit, why);
     if (!control) {
@@ -50,19 +50,19 @@ int run_apply(const apply_options& options) {
     nlohmann::json errors = nlohmann::json::array();
     for (const apply_problem& problem : result.problems)
         errors.push_back({{"line", problem.line}, {"column", problem.column}, {"message", problem.message}});
-    return finish_record_change({"apply", options.file, options.output, options.dry_run, options.json}, *source, changed,
+    return finish_record_change({"apply", options.file, options.output, options.dry_run, options.json, style}, *source, changed,
                                 applied, {{"control_file", options.control}, {"errors", std::move(errors)}});
 }
 
 }  // namespace
 
-void add_apply_command(CLI::App& app, int& status) {
+void add_apply_command(CLI::App& app, cfgi_run& run) {
     auto options = std::make_shared<apply_options>();
     CLI::App* command = app.add_subcommand(
         "apply", "Apply the lines of a control file, in the form cfgd writes it, onto an existing parameter record: "
                  "exactly the settings it holds, nothing else; print each change or \"no change\".");
     command->add_option("CONTROL-FILE", options->control,
-                        "the control file (a host path): \"Keyword value\" lines, \";Keyword\" for a switch that is "
+                        "the control file (a host path; - reads standard input): \"Keyword value\" lines, \";Keyword\" for a switch that is "
                         "off, comments and blank lines; every file cfgd writes, and cfgc's spellings too")
         ->type_name(control_file_argument)
         ->required();
@@ -83,5 +83,5 @@ void add_apply_command(CLI::App& app, int& status) {
         "nothing is written.\nA line whose value is what the record holds changes nothing; a line that is not "
         "there changes nothing either (deleting a line does not empty its field). Otherwise \";\" starts a "
         "comment, as for cfgc.");
-    command->callback([options, &status] { status = run_apply(*options); });
+    command->callback([options, &run] { run.status = run_apply(*options, run.style()); });
 }

@@ -373,11 +373,11 @@ std::string counts_by_level(const std::vector<check_entry>& entries) {
     return text;
 }
 
-void print_text(const std::vector<check_entry>& entries, const audit_report& report, const check_options& options) {
+void print_text(const std::vector<check_entry>& entries, const audit_report& report, const check_options& options,
+                const output_style& style) {
     // The file's name and every message, which quote the file's own bytes,
     // are made fit for a terminal: nothing in them acts on it or ends a line,
     // and the file's code page 437 text is shown as UTF-8.
-    const output_style style = output_style::for_standard_output();
     const std::string shown_file = escaped_bytes(options.file);
     const auto place = [&](std::size_t line, std::size_t column) {
         std::string text = shown_file + ":";
@@ -416,7 +416,7 @@ bool is_parameter_record(const record_source& source) {
            prm_signed(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
 }
 
-int run_check(check_options options) {
+int run_check(check_options options, const output_style& style) {
     if (options.json) options.format = "json";
     std::string why;
     std::optional<record_source> source = assemble_control_file(options.file, why, true);
@@ -437,11 +437,11 @@ int run_check(check_options options) {
     const std::vector<check_entry> entries = entries_of(report, record, options);
 
     if (options.format == "json")
-        std::cout << json_report(entries, options).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        print_json_document(json_report(entries, options));
     else if (options.format == "sarif")
         std::cout << sarif_report(entries, options).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     else
-        print_text(entries, report, options);
+        print_text(entries, report, options, style);
     const bool must_change = std::any_of(entries.begin(), entries.end(),
                                          [](const check_entry& entry) { return entry.level >= finding_level::warning; });
     return must_change ? exit_findings : exit_clean;
@@ -449,12 +449,12 @@ int run_check(check_options options) {
 
 }  // namespace
 
-void add_check_command(CLI::App& app, int& status) {
+void add_check_command(CLI::App& app, cfgi_run& run) {
     auto options = std::make_shared<check_options>();
     CLI::App* command = app.add_subcommand(
         "check", "Tell, for every line of a control file, what cfgc does with it: which lines it ignores and why, "
                  "which it reads otherwise than written, and which directories it would create.");
-    command->add_option("FILE", options->file, "the control file (default KES.CTL in the current folder)")
+    command->add_option("FILE", options->file, "the control file, whatever its name (default KES.CTL in the current folder); - reads standard input")
         ->type_name(control_file_argument);
     command->add_option("--format", options->format, "the form of the report, one of text, json and sarif (SARIF 2.1.0); text by default")
         ->check(CLI::IsMember({"text", "json", "sarif"}))
@@ -467,9 +467,11 @@ void add_check_command(CLI::App& app, int& status) {
     std::vector<std::string> kinds;
     for (const finding_kind kind : finding_kinds) kinds.emplace_back(finding_kind_name(kind));
     kinds.emplace_back(read_kind);
-    command->add_option("--exclude", options->excluded, "leave out the findings of these kinds (KIND[,KIND])")
+    std::string kind_list;
+    for (const std::string& kind : kinds) (kind_list += kind_list.empty() ? "" : ", ") += kind;
+    command->add_option("--exclude", options->excluded, "leave out the findings of these kinds (KIND[,KIND]): " + kind_list)
         ->delimiter(',')
-        ->check(CLI::IsMember(kinds))
+        ->check(CLI::IsMember(kinds).description(""))
         ->type_name("KIND");
     command->footer(
         "Levels: error (cfgc does not read the line as written, or its value is lost), warning (cfgc reads it, but "
@@ -479,5 +481,5 @@ void add_check_command(CLI::App& app, int& status) {
         "In text output the bytes of the file and its name are shown escaped (\\e, \\r, a backslash as \\\\) and "
         "the file's code page 437 text as UTF-8.\n"
         "Nothing is written: the file is assembled in memory with cfgc's own code.");
-    command->callback([options, &status] { status = run_check(*options); });
+    command->callback([options, &run] { run.status = run_check(*options, run.style()); });
 }

@@ -11,7 +11,9 @@
 #include "inspector/display_text.h"
 #include "inspector/exit_status.h"
 #include "inspector/field_changes.h"
+#include "inspector/field_json.h"
 #include "inspector/field_values.h"
+#include "inspector/host_file.h"
 #include "inspector/output_style.h"
 #include "inspector/record_areas.h"
 #include "inspector/record_source.h"
@@ -24,6 +26,7 @@ struct diff_options {
     std::string b;
     bool json = false;
     bool all = false;
+    file_kind unnamed = file_kind::record;
 };
 
 // The differing bytes of one area: from the first to the last of them.
@@ -73,14 +76,18 @@ std::string place_of(const byte_change& change) {
     return change.row != nullptr ? std::string(change.row->contents) : std::string();
 }
 
-int run_diff(const diff_options& options) {
+int run_diff(const diff_options& options, const output_style& style) {
     std::string why;
-    auto a = load_record_source(options.a, why);
+    if (options.a == standard_input_name && options.b == standard_input_name) {
+        std::cerr << "cfgi diff: A and B cannot both be standard input (-)\n";
+        return exit_trouble;
+    }
+    auto a = load_record_source(options.a, why, options.unnamed);
     if (!a) {
         std::cerr << "cfgi diff: " << why << '\n';
         return exit_trouble;
     }
-    auto b = load_record_source(options.b, why);
+    auto b = load_record_source(options.b, why, options.unnamed);
     if (!b) {
         std::cerr << "cfgi diff: " << why << '\n';
         return exit_trouble;
@@ -99,11 +106,12 @@ int run_diff(const diff_options& options) {
         nlohmann::json out{{"a", options.a}, {"b", options.b}, {"equal", equal}, {"bytes_outside_fields", outside}};
         nlohmann::json list = nlohmann::json::array();
         for (const field_change& change : fields)
-            list.push_back({{"name", field_label(*change.field)},
-                            {"offset", change.field->offset},
-                            {"width", change.field->width},
-                            {"a", utf8_text(change.before)},
-                            {"b", utf8_text(change.after)}});
+        {
+            // A's value to B's, as set and apply give a change: previous, then value.
+            nlohmann::json item = field_json(*change.field, record_b);
+            item["previous"] = field_json_value(*change.field, record_a);
+            list.push_back(std::move(item));
+        }
         out["fields"] = std::move(list);
         if (options.all) {
             nlohmann::json areas = nlohmann::json::array();
@@ -114,11 +122,10 @@ int run_diff(const diff_options& options) {
                                  {"area", place_of(change)}});
             out["areas"] = std::move(areas);
         }
-        std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        print_json_document(std::move(out));
         return equal ? exit_clean : exit_findings;
     }
 
-    const output_style style = output_style::for_standard_output();
     for (const field_change& change : fields) std::cout << change_line(field_label(*change.field), change, style) << '\n';
     if (options.all) {
         for (const byte_change& change : bytes)
@@ -134,16 +141,18 @@ int run_diff(const diff_options& options) {
 
 }  // namespace
 
-void add_diff_command(CLI::App& app, int& status) {
+void add_diff_command(CLI::App& app, cfgi_run& run) {
     auto options = std::make_shared<diff_options>();
     CLI::App* command = app.add_subcommand(
         "diff", "Name the fields in which two records differ, with both values as cfgd writes them "
                 "(Baud: 2400 -> 19200).");
     command->add_option("A", options->a, "the first record: a parameter record, or a control file (name ending in .CTL) "
-                                         "assembled in memory as cfgc would")
+                                         "assembled in memory as cfgc would; - reads standard input (for A or B, "
+                                         "not both)")
         ->type_name(record_argument)
         ->required();
     command->add_option("B", options->b, "the second record, the same way")->type_name(record_argument)->required();
+    add_kind_option(*command, options->unnamed);
     command->add_flag("--all", options->all,
                       "also compare the areas that no keyword names, and bytes that cfgd's form does not show, "
                       "by byte range");
@@ -152,5 +161,5 @@ void add_diff_command(CLI::App& app, int& status) {
         "Exit status: 0 when the records are equal byte for byte, 1 when they differ (also only in bytes that no "
         "field shows differently: their count is said), 2 when a file cannot be read or is no record, or standard "
         "output cannot be written.\nNothing is written.");
-    command->callback([options, &status] { status = run_diff(*options); });
+    command->callback([options, &run] { run.status = run_diff(*options, run.style()); });
 }

@@ -70,7 +70,7 @@ std::string reason_of(std::uint8_t code) {
 
 class edit_session {
 public:
-    explicit edit_session(const edit_options& options) : options_(options) {}
+    edit_session(const edit_options& options, const output_style& style) : options_(options), style_(style) {}
     ~edit_session() {
         if (!temporary_.empty()) host_private_file_remove(temporary_);
     }
@@ -114,8 +114,7 @@ public:
         const prm_record after{std::span<std::uint8_t>(changed)};
         if (changed == source->block) return no_change();
 
-        const output_style style = output_style::for_standard_output();
-        for (const std::string& line : change_lines(before, after, style)) std::cout << line << '\n';
+        for (const std::string& line : change_lines(before, after, style_)) std::cout << line << '\n';
         std::cout.flush();
         for (const std::string& note : change_notes(before, after)) std::cerr << "cfgi edit: " << note << '\n';
         if (!options_.yes) {
@@ -184,12 +183,13 @@ private:
     }
 
     const edit_options& options_;
+    output_style style_;
     std::string temporary_;
 };
 
 }  // namespace
 
-void add_edit_command(CLI::App& app, int& status) {
+void add_edit_command(CLI::App& app, cfgi_run& run) {
     auto options = std::make_shared<edit_options>();
     CLI::App* command = app.add_subcommand(
         "edit", "Change a parameter record in an editor: its control file, as cfgd would write it, opens in "
@@ -205,5 +205,5 @@ void add_edit_command(CLI::App& app, int& status) {
         "Lines that cannot be applied are named at their lines; on a terminal you may edit again. Every field "
         "can be set, also those cfgc does not read; a line deleted changes nothing. The temporary file (mode "
         "0600, in TMPDIR or /tmp) is removed on every way out.");
-    command->callback([options, &status] { status = edit_session(*options).run(); });
+    command->callback([options, &run] { run.status = edit_session(*options, run.style()).run(); });
 }

@@ -1,6 +1,7 @@
 #include "inspector/field_json.h"
 
 #include <charconv>
+#include <iostream>
 
 #include "inspector/display_text.h"
 #include "record/field_codec.h"
@@ -33,4 +34,9 @@ nlohmann::json field_json(const field_row& field, const prm_record& record) {
             {"offset", field.offset},
             {"width", field.width},
             {"value", field_json_value(field, record)}};
+}
+
+void print_json_document(nlohmann::json document) {
+    document["schema"] = json_schema;
+    std::cout << document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }

@@ -22,9 +22,10 @@ struct get_options {
     std::string file = "KES.PRM";
     std::vector<std::string> keywords;
     bool json = false;
+    file_kind unnamed = file_kind::record;
 };
 
-int run_get(const get_options& options) {
+int run_get(const get_options& options, const output_style& style) {
     std::vector<const field_row*> fields;
     bool unknown = false;
     for (const std::string& keyword : options.keywords) {
@@ -37,7 +38,7 @@ int run_get(const get_options& options) {
     }
     if (unknown) return exit_trouble;
     std::string why;
-    auto source = load_record_source(options.file, why);
+    auto source = load_record_source(options.file, why, options.unnamed);
     if (!source) {
         std::cerr << "cfgi get: " << why << '\n';
         return exit_trouble;
@@ -46,11 +47,9 @@ int run_get(const get_options& options) {
     if (options.json) {
         nlohmann::json list = nlohmann::json::array();
         for (const field_row* field : fields) list.push_back(field_json(*field, record));
-        const nlohmann::json out{{"schema", json_schema}, {"file", options.file}, {"fields", std::move(list)}};
-        std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        print_json_document({{"file", options.file}, {"fields", std::move(list)}});
         return exit_clean;
     }
-    const output_style style = output_style::for_standard_output();
     for (const field_row* field : fields) {
         const field_text value = format_field(*field, record);
         if (!value.line())
@@ -63,7 +62,7 @@ int run_get(const get_options& options) {
 
 }  // namespace
 
-void add_get_command(CLI::App& app, int& status) {
+void add_get_command(CLI::App& app, cfgi_run& run) {
     auto options = std::make_shared<get_options>();
     CLI::App* command = app.add_subcommand(
         "get", "Print the value of each field named, in the form cfgd writes it (on or off for a switch), one line "
@@ -74,11 +73,12 @@ void add_get_command(CLI::App& app, int& status) {
                         "IEMSI_Request_Bits is the request word cfgc builds from an IEMSI_Requests line")
         ->type_name(keyword_argument)
         ->required();
+    add_kind_option(*command, options->unnamed);
     command->add_flag("--json", options->json,
                       "print {\"schema\", \"file\", \"fields\": [{\"keyword\", \"offset\", \"width\", \"value\"}]}");
     command->footer(
         "Exit status: 0 when every value is printed, 2 when a keyword names no field (the nearest keywords are "
         "named) or the file cannot be read or is no record.\nNothing is written. On a terminal control characters "
         "are shown as ^X and DOS code page characters as UTF-8; into a pipe or file the bytes go as they are.");
-    command->callback([options, &status] { status = run_get(*options); });
+    command->callback([options, &run] { run.status = run_get(*options, run.style()); });
 }

@@ -105,8 +105,8 @@ std::string_view format_word(value_format format) {
     return "-";
 }
 
-// A record holding every field's built-in value from the tables, and
-// nothing else.
+}  // namespace
+
 std::vector<std::uint8_t> builtin_block() {
     std::vector<std::uint8_t> block(prm_size, 0);
     prm_record record{std::span<std::uint8_t>(block)};
@@ -119,6 +119,8 @@ std::vector<std::uint8_t> builtin_block() {
     }
     return block;
 }
+
+namespace {
 
 std::string conversion_of(const field_row& field) {
     std::string sentence = sentence_of(reading_of(field.reading));

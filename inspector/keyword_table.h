@@ -4,6 +4,7 @@
 // prints it; docs/keywords.md is made from the same rows.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ struct keyword_row {
 // One row per catalogue field, in the order of cfgd's file, then the fields
 // only cfgc reads.
 std::vector<keyword_row> keyword_rows();
+
+// A record block holding every field's built-in value from the tables, and
+// nothing else (the directories empty).
+std::vector<std::uint8_t> builtin_block();
 
 // Every reading word with its sentence, and every format word with its
 // meaning, for legends.

@@ -10,6 +10,7 @@
 
 #include "inspector/display_text.h"
 #include "inspector/exit_status.h"
+#include "inspector/field_json.h"
 #include "inspector/keyword_table.h"
 #include "inspector/output_style.h"
 
@@ -44,8 +45,7 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-void print_text(const std::vector<keyword_row>& rows) {
-    const output_style style = output_style::for_standard_output();
+void print_text(const std::vector<keyword_row>& rows, const output_style& style) {
     std::cout << style.paint("  " + padded("KEYWORD", 24) + " OFFSET WIDTH " + padded("CFGC READS", 15) + " " +
                                  padded("READ AS", 12) + " " + padded("WRITTEN", 7) + " DEFAULT",
                              tint::dim)
@@ -197,15 +197,19 @@ const char* encoding_name(field_encoding encoding) {
 }
 
 void print_json(const std::vector<keyword_row>& rows) {
+    std::vector<std::uint8_t> block = builtin_block();
+    const prm_record builtin{std::span<std::uint8_t>(block)};
     nlohmann::json list = nlohmann::json::array();
     for (const keyword_row& row : rows) {
         const bool written = !row.field->cfgd_keyword.empty();
         const bool read = !row.field->cfgc_keyword.empty();
-        list.push_back({
-            {"keyword", row.keyword},
+        // The field as every command gives it, its value the built-in one
+        // (null for a directory, whose built-in value is the start folder).
+        nlohmann::json item = field_json(*row.field, builtin);
+        item["keyword"] = row.keyword;
+        if (row.builtin_is_start_directory) item["value"] = nullptr;
+        item.update({
             {"section", written ? nlohmann::json(row.section) : nlohmann::json(nullptr)},
-            {"offset", row.field->offset},
-            {"width", row.field->width},
             {"encoding", encoding_name(row.field->encoding)},
             {"cfgd_writes", written},
             {"written_as", written ? nlohmann::json(row.written_as) : nlohmann::json(nullptr)},
@@ -213,13 +217,13 @@ void print_json(const std::vector<keyword_row>& rows) {
             {"cfgc_keyword", read ? nlohmann::json(row.field->cfgc_keyword) : nlohmann::json(nullptr)},
             {"reading", row.reading},
             {"conversion", row.conversion},
-            {"default", row.builtin_is_start_directory ? nlohmann::json(nullptr) : nlohmann::json(utf8_text(row.builtin))},
         });
+        list.push_back(std::move(item));
     }
-    std::cout << list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    print_json_document({{"keywords", std::move(list)}});
 }
 
-int run_keywords(const keywords_options& options) {
+int run_keywords(const keywords_options& options, const output_style& style) {
     const std::vector<keyword_row> rows = keyword_rows();
     if (options.json)
         print_json(rows);
@@ -228,13 +232,13 @@ int run_keywords(const keywords_options& options) {
     else if (options.man)
         print_man(rows);
     else
-        print_text(rows);
+        print_text(rows, style);
     return exit_clean;
 }
 
 }  // namespace
 
-void add_keywords_command(CLI::App& app, int& status) {
+void add_keywords_command(CLI::App& app, cfgi_run& run) {
     auto options = std::make_shared<keywords_options>();
     CLI::App* command = app.add_subcommand(
         "keywords", "List every keyword of the control file with its field (offset, width), built-in value, whether "
@@ -247,5 +251,5 @@ void add_keywords_command(CLI::App& app, int& status) {
         ->excludes(json)
         ->excludes(markdown);
     command->footer("Exit status: 0; 2 when standard output cannot be written.\nThe list is made from the record's tables; no file is read or written.");
-    command->callback([options, &status] { status = run_keywords(*options); });
+    command->callback([options, &run] { run.status = run_keywords(*options, run.style()); });
 }

@@ -4,10 +4,25 @@
 
 #include "platform/host_file_read.h"
 
-output_style output_style::for_standard_output() {
-    const char* const no_colour = std::getenv("NO_COLOR");
+namespace {
+
+bool set(const char* variable) {
+    const char* const value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
+}  // namespace
+
+output_style output_style::for_standard_output(colour_choice choice) {
     const bool terminal = host_output_is_terminal();
-    return {terminal && (no_colour == nullptr || no_colour[0] == '\0'), terminal};
+    const char* const type = std::getenv("TERM");
+    const bool shows_colour = type == nullptr || std::string_view(type) != "dumb";
+    switch (choice) {
+        case colour_choice::always: return {true, terminal};
+        case colour_choice::never: return {false, terminal};
+        case colour_choice::automatic: break;
+    }
+    return {terminal && shows_colour && !set("NO_COLOR"), terminal};
 }
 
 std::string output_style::paint(std::string_view text, tint colour_of_text) const {

@@ -12,6 +12,7 @@
 
 #include "inspector/display_text.h"
 #include "inspector/exit_status.h"
+#include "inspector/field_json.h"
 #include "inspector/preview_screen.h"
 #include "inspector/record_source.h"
 #include "platform/host_file_read.h"
@@ -25,6 +26,7 @@ namespace {
 struct preview_options {
     std::string file = "KES.PRM";
     bool json = false;
+    file_kind unnamed = file_kind::record;
     int window = -1;  // the window record to start at; the logo screen without one
 };
 
@@ -73,26 +75,31 @@ int page_after(std::uint16_t key, int page) {
 void print_json(const preview_options& options, const prm_record& record) {
     nlohmann::json windows = nlohmann::json::array();
     for (std::uint16_t window = 0; window < window_count; ++window) {
-        nlohmann::json item{{"window", window}, {"name", preview_window_name(window)}};
+        // Fields as every command gives them; a window record without
+        // keywords of its own names its bytes by the general window's.
+        nlohmann::json fields = nlohmann::json::array();
         for (const window_keyed_byte& keyed : window_keyed_bytes) {
-            const std::uint8_t value = record.byte(window_offset(window) + keyed.byte);
-            item[std::string(keyed.general)] =
-                keyed.format == value_format::toggle ? nlohmann::json(value != 0) : nlohmann::json(value);
+            const std::uint16_t offset = window_offset(window) + keyed.byte;
+            const std::uint8_t value = record.byte(offset);
+            const std::string_view keyword = window == window_fon ? keyed.fon : window == window_dial ? keyed.dial : keyed.general;
+            fields.push_back({{"keyword", keyword},
+                              {"offset", offset},
+                              {"width", 1},
+                              {"value", keyed.format == value_format::toggle ? nlohmann::json(value != 0) : nlohmann::json(value)}});
         }
-        windows.push_back(std::move(item));
+        windows.push_back({{"window", window}, {"name", preview_window_name(window)}, {"fields", std::move(fields)}});
     }
     nlohmann::json logo = nullptr;
     if (const auto lines = preview_logo_lines(record)) {
         logo = nlohmann::json::array();
         for (const std::string& line : *lines) logo.push_back(utf8_text(line));
     }
-    const nlohmann::json out{{"file", options.file}, {"windows", std::move(windows)}, {"logo", std::move(logo)}};
-    std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    print_json_document({{"file", options.file}, {"windows", std::move(windows)}, {"logo", std::move(logo)}});
 }
 
 int run_preview(const preview_options& options) {
     std::string why;
-    auto source = load_record_source(options.file, why);
+    auto source = load_record_source(options.file, why, options.unnamed);
     if (!source) {
         std::cerr << "cfgi preview: " << why << '\n';
         return exit_trouble;
@@ -140,12 +147,13 @@ int run_preview(const preview_options& options) {
 
 }  // namespace
 
-void add_preview_command(CLI::App& app, int& status) {
+void add_preview_command(CLI::App& app, cfgi_run& run) {
     auto options = std::make_shared<preview_options>();
     CLI::App* command = app.add_subcommand(
         "preview", "Show a record's windows on the terminal as Kestrel draws them (frame style, border, title, "
                    "field, selector and display colours), one window record at a time, and its logo screen.");
     command->add_option("FILE", options->file, record_file_help)->type_name(record_argument);
+    add_kind_option(*command, options->unnamed);
     command->add_option("--window", options->window, "start at this window record (0 to 49) instead of the logo")
         ->check(CLI::Range(0, static_cast<int>(window_count) - 1));
     command->add_flag("--json", options->json, "print the windows' colours and the logo as one JSON object instead");
@@ -153,5 +161,5 @@ void add_preview_command(CLI::App& app, int& status) {
         "Keys: arrows, PgUp and PgDn step through the pages, Home and End go to the first and the last, q or Esc "
         "ends.\nExit status: 0 when the preview has ended, 2 when the file cannot be read or is no record, or "
         "standard output is not a terminal or cannot be written.\nNothing is written; the terminal is left as it was.");
-    command->callback([options, &status] { status = run_preview(*options); });
+    command->callback([options, &run] { run.status = run_preview(*options); });
 }

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "assembler/memory_assembly.h"
-#include "inspector/display_text.h"
 #include "inspector/host_file.h"
 #include "record/prm_container.h"
 #include "support/dos.h"
@@ -21,11 +20,33 @@ record_source control_source(const std::string& path) {
 
 }  // namespace
 
-bool names_control_file(const std::string& path) {
-    if (path.size() < 4) return false;
-    std::string extension = path.substr(path.size() - 4);
-    for (char& c : extension) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    return extension == ".CTL";
+namespace {
+
+// Whether a path ends in `extension` (".CTL"), letters in any case.
+bool has_extension(const std::string& path, std::string_view extension) {
+    if (path.size() < extension.size()) return false;
+    std::string end = path.substr(path.size() - extension.size());
+    for (char& c : end) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return end == extension;
+}
+
+}  // namespace
+
+bool names_control_file(const std::string& path) { return has_extension(path, ".CTL"); }
+
+file_kind kind_of(const std::string& path, file_kind unnamed) {
+    if (has_extension(path, ".CTL")) return file_kind::control;
+    return has_extension(path, ".PRM") ? file_kind::record : unnamed;
+}
+
+void add_kind_option(CLI::App& command, file_kind& unnamed) {
+    command.add_option_function<std::string>(
+               "--as", [&unnamed](const std::string& kind) { unnamed = kind == "ctl" ? file_kind::control : file_kind::record; },
+                       "what a file is whose name does not end in .CTL or .PRM, standard input included: ctl (a "
+                       "control file) or prm (a parameter record, the default)")
+        ->check(CLI::IsMember({"ctl", "prm"}))
+        ->type_name("ctl|prm")
+        ->option_text("ctl|prm");
 }
 
 std::string current_folder_unnamed() {
@@ -37,7 +58,7 @@ std::string current_folder_unnamed() {
 
 std::optional<record_source> assemble_control_file(const std::string& path, std::string& why, bool count_past_bound) {
     if (const std::string unnamed = current_folder_unnamed(); !unnamed.empty()) {
-        why = escaped_bytes(path) + ": cfgc could not assemble it here: the current folder has no DOS name (" + unnamed + ")";
+        why = shown_path(path) + ": cfgc could not assemble it here: the current folder has no DOS name (" + unnamed + ")";
         return std::nullopt;
     }
     record_source source = control_source(path);
@@ -59,8 +80,8 @@ record_source assemble_defaults() {
     return source;
 }
 
-std::optional<record_source> load_record_source(const std::string& path, std::string& why) {
-    if (names_control_file(path)) return assemble_control_file(path, why);
+std::optional<record_source> load_record_source(const std::string& path, std::string& why, file_kind unnamed) {
+    if (kind_of(path, unnamed) == file_kind::control) return assemble_control_file(path, why);
 
     // cfgd reads at most its block of 49152 bytes, and tests what it read
     // and the file's length.
@@ -84,14 +105,14 @@ std::optional<record_source> load_record_source(const std::string& path, std::st
         case prm_accept_status::size_error:
         case prm_accept_status::read_error:
             // A file cut short while it was read is as short as what was read of it.
-            why = escaped_bytes(path) + ": " + std::to_string(status == prm_accept_status::read_error ? kept : *size) +
+            why = shown_path(path) + ": " + std::to_string(status == prm_accept_status::read_error ? kept : *size) +
                   " bytes, too short for a parameter record (" +
                   std::to_string(prm_size) + " bytes)";
             return std::nullopt;
         case prm_accept_status::bad_signature:
             break;
     }
-    why = escaped_bytes(path) + ": not a parameter record (no signature byte at offset " +
+    why = shown_path(path) + ": not a parameter record (no signature byte at offset " +
           std::to_string(prm_signature_offset) + ")";
     return std::nullopt;
 }

@@ -1,10 +1,13 @@
-// The record a cfgi command looks at, from a host path: a KES.PRM as cfgd
-// accepts it, or a control file (a name ending in .CTL, in any case)
-// assembled in memory with cfgc's own code. Either is read as the programs
+// The record a cfgi command looks at, from a host path or standard input
+// ("-"): a KES.PRM as cfgd accepts it, or a control file assembled in memory
+// with cfgc's own code. A name ending in .CTL (in any case) is a control
+// file, one ending in .PRM a record; any other name, and standard input, is
+// what --as says, by default a record. Either is read as the programs
 // read it (inspector/host_file.h): at most what they take of it, and for a
 // control file the lines past that counted, never held.
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,15 +31,27 @@ struct record_source {
 // Whether a host path names a control file by its extension.
 bool names_control_file(const std::string& path);
 
+// What a file is, when its name does not say.
+enum class file_kind { record, control };
+
+// The kind of the file at `path`: its name's, else `unnamed`.
+file_kind kind_of(const std::string& path, file_kind unnamed);
+
 // The help text of a command's FILE argument, read by load_record_source.
 inline constexpr const char* record_file_help =
     "a parameter record, or a control file (name ending in .CTL) to assemble in memory as cfgc "
-    "would (default KES.PRM in the current folder)";
+    "would (default KES.PRM in the current folder); - reads standard input, a record unless --as ctl says "
+    "it is a control file";
+
+// Adds --as ctl|prm to a command that reads records: what its files are
+// whose names do not say.
+void add_kind_option(CLI::App& command, file_kind& unnamed);
 
 // Loads the record. On refusal (unreadable, a folder, too short to be a
 // record, no signature byte) nothing is returned and `why` says why, the
 // path in it escaped for a terminal.
-std::optional<record_source> load_record_source(const std::string& path, std::string& why);
+std::optional<record_source> load_record_source(const std::string& path, std::string& why,
+                                                file_kind unnamed = file_kind::record);
 
 // Why cfgc could not work in the current folder: empty when the folder has
 // a DOS name, else the DOS text of why not ("Path Not Found": it lies on no

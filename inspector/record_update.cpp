@@ -7,6 +7,7 @@
 #include "inspector/display_text.h"
 #include "inspector/exit_status.h"
 #include "inspector/field_json.h"
+#include "inspector/host_file.h"
 #include "inspector/field_values.h"
 #include "record/field_codec.h"
 #include "platform/host_path_files.h"
@@ -24,6 +25,10 @@ std::string reason_of(std::uint8_t code) {
 }  // namespace
 
 std::optional<record_source> load_record_to_change(const std::string& path, std::string& why) {
+    if (path == standard_input_name) {
+        why = "standard input cannot be changed; name the record's file";
+        return std::nullopt;
+    }
     if (names_control_file(path)) {
         why = escaped_bytes(path) + ": a control file; cfgi changes parameter records (cfgc assembles a control file into one)";
         return std::nullopt;
@@ -105,15 +110,13 @@ int finish_record_change(const record_change& change, record_source& source, std
                       << (change.output.empty() ? "the record is as it was" : "nothing was written") << '\n';
     }
     if (change.json) {
-        json_fields["schema"] = json_schema;
         json_fields["file"] = change.file;
         json_fields["output"] = writes && !failure ? nlohmann::json(output) : nlohmann::json(nullptr);
         json_fields["dry_run"] = change.dry_run;
         json_fields["changes"] = accepted ? changes_json(before, after) : nlohmann::json::array();
-        std::cout << json_fields.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        print_json_document(std::move(json_fields));
     } else if (accepted) {
-        const output_style style = output_style::for_standard_output();
-        for (const std::string& line : change_lines(before, after, style)) std::cout << line << '\n';
+        for (const std::string& line : change_lines(before, after, change.style)) std::cout << line << '\n';
         for (const std::string& note : change_notes(before, after)) std::cerr << "cfgi " << change.command << ": " << note << '\n';
     }
     return accepted && !failure ? exit_clean : exit_trouble;

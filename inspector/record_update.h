@@ -55,6 +55,7 @@ struct record_change {
     const std::string& output;  // -o's file; empty for the record itself
     bool dry_run;
     bool json;
+    const output_style& style;
 };
 int finish_record_change(const record_change& change, record_source& source, std::vector<std::uint8_t>& changed,
                          bool accepted, nlohmann::json json_fields);

@@ -47,7 +47,7 @@ std::vector<std::string> assign_all(const std::vector<std::string>& assignments,
     return refused;
 }
 
-int run_set(const set_options& options) {
+int run_set(const set_options& options, const output_style& style) {
     std::string why;
     auto source = load_record_to_change(options.file, why);
     if (!source) {
@@ -58,13 +58,13 @@ int run_set(const set_options& options) {
     prm_record after{std::span<std::uint8_t>(changed)};
     const std::vector<std::string> refused = assign_all(options.assignments, after);
     for (const std::string& message : refused) std::cerr << "cfgi set: " << message << '\n';
-    return finish_record_change({"set", options.file, options.output, options.dry_run, options.json}, *source, changed,
+    return finish_record_change({"set", options.file, options.output, options.dry_run, options.json, style}, *source, changed,
                                 refused.empty(), {{"errors", refused}});
 }
 
 }  // namespace
 
-void add_set_command(CLI::App& app, int& status) {
+void add_set_command(CLI::App& app, cfgi_run& run) {
     auto options = std::make_shared<set_options>();
     CLI::App* command = app.add_subcommand(
         "set", "Set fields of a parameter record to values given in the form cfgd writes them, and print each "
@@ -92,5 +92,5 @@ void add_set_command(CLI::App& app, int& status) {
         "value does not fit its field (the message says what the field takes), or the record cannot be read or "
         "written; then nothing is written.\nThe record is replaced only once the new one is complete; a "
         "read-only record is refused, and its mode is kept.");
-    command->callback([options, &status] { status = run_set(*options); });
+    command->callback([options, &run] { run.status = run_set(*options, run.style()); });
 }

@@ -13,6 +13,7 @@
 #include "inspector/ctl_listing.h"
 #include "inspector/display_text.h"
 #include "inspector/exit_status.h"
+#include "inspector/field_json.h"
 #include "inspector/field_values.h"
 #include "inspector/hex_runs.h"
 #include "inspector/output_style.h"
@@ -27,6 +28,7 @@ struct show_options {
     bool json = false;
     bool all = false;
     bool ctl = false;
+    file_kind unnamed = file_kind::record;
 };
 
 constexpr std::string_view cfgc_only_title = "Read by cfgc only (cfgd writes no line)";
@@ -94,8 +96,7 @@ std::size_t keyword_width(const shown_section& section) {
 }
 
 void print_text(const show_options& options, const std::vector<shown_section>& sections, const prm_record& record,
-                const prm_record& builtin) {
-    const output_style style = output_style::for_standard_output();
+                const prm_record& builtin, const output_style& style) {
     std::size_t count = 0, differing = 0;
     bool first = true;
     for (const shown_section& section : sections) {
@@ -147,12 +148,14 @@ void print_json(const show_options& options, const record_source& source, const 
         for (const shown_field& field : section.fields) {
             ++count;
             if (field.differs()) ++differing;
-            nlohmann::json item{{"keyword", field.keyword},
-                                {"value", utf8_text(field.value)},
-                                {"default", utf8_text(field.builtin)},
-                                {"differs", field.differs()}};
-            item["offset"] = field.field != nullptr ? nlohmann::json(field.field->offset) : nlohmann::json(nullptr);
-            item["width"] = field.field != nullptr ? nlohmann::json(field.field->width) : nlohmann::json(nullptr);
+            nlohmann::json item = field.field != nullptr ? field_json(*field.field, record)
+                                                         : nlohmann::json{{"keyword", field.keyword},
+                                                                          {"offset", nullptr},
+                                                                          {"width", nullptr},
+                                                                          {"value", utf8_text(field.value)}};
+            item["default"] = field.field != nullptr ? field_json_value(*field.field, builtin)
+                                                     : nlohmann::json(utf8_text(field.builtin));
+            item["differs"] = field.differs();
             fields.push_back(std::move(item));
         }
         list.push_back({{"title", section.title}, {"fields", std::move(fields)}});
@@ -170,12 +173,12 @@ void print_json(const show_options& options, const record_source& source, const 
                              {"differs", area_differs(record, builtin, area)}});
         out["areas"] = std::move(areas);
     }
-    std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    print_json_document(std::move(out));
 }
 
-int run_show(const show_options& options) {
+int run_show(const show_options& options, const output_style& style) {
     std::string why;
-    auto source = load_record_source(options.file, why);
+    auto source = load_record_source(options.file, why, options.unnamed);
     if (!source) {
         std::cerr << "cfgi show: " << why << '\n';
         return exit_trouble;
@@ -198,18 +201,19 @@ int run_show(const show_options& options) {
     if (options.json)
         print_json(options, *source, sections, record, builtin);
     else
-        print_text(options, sections, record, builtin);
+        print_text(options, sections, record, builtin, style);
     return exit_clean;
 }
 
 }  // namespace
 
-void add_show_command(CLI::App& app, int& status) {
+void add_show_command(CLI::App& app, cfgi_run& run) {
     auto options = std::make_shared<show_options>();
     CLI::App* command = app.add_subcommand(
         "show", "List every field of a record by name, in the sections and the order of the control file cfgd "
                 "writes, with the value cfgd writes for it; '*' marks a value that is not the built-in default.");
     command->add_option("FILE", options->file, record_file_help)->type_name(record_argument);
+    add_kind_option(*command, options->unnamed);
     CLI::Option* all = command->add_flag("--all", options->all, "also list the areas of the record that no keyword names, in hex");
     CLI::Option* json = command->add_flag("--json", options->json, "print the listing as one JSON object");
     command->add_flag("--ctl", options->ctl,
@@ -223,5 +227,5 @@ void add_show_command(CLI::App& app, int& status) {
         "Nothing is written. The built-in defaults are what cfgc makes of an empty control file in the current "
         "folder. Control characters are shown as escapes (\\e, \\r, \\x01, a backslash as \\\\), DOS code page "
         "characters as UTF-8.");
-    command->callback([options, &status] { status = run_show(*options); });
+    command->callback([options, &run] { run.status = run_show(*options, run.style()); });
 }

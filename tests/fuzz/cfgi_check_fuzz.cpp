@@ -27,14 +27,14 @@ struct quiet_output {
 int run_cfgi(const std::string& file, bool json) {
     CLI::App app{"cfgi", "cfgi"};
     app.require_subcommand(1);
-    int status = -1;
-    add_check_command(app, status);
+    cfgi_run run{-1};
+    add_check_command(app, run);
     std::vector<std::string> arguments{"check", "--verbose", file};
     if (json) arguments.insert(arguments.begin() + 1, "--json");
     std::reverse(arguments.begin(), arguments.end());  // CLI11 takes them last first
     quiet_output quiet;
     app.parse(arguments);
-    return status;
+    return run.status;
 }
 
 }  // namespace

@@ -101,13 +101,17 @@ TEST_F(apply_fixture, EveryRecordTakesItsOwnControlTextWithoutAChange) {
     EXPECT_GT(records, 2000u);
 }
 
-TEST_F(apply_fixture, EveryFieldCfgdWritesCarriesOverOntoAnotherRecordAndNothingElseChanges) {
+// Four shards of 500 control files, each from a seed of its own, so that
+// they run side by side.
+class apply_carry_over : public apply_fixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(apply_carry_over, EveryFieldCfgdWritesCarriesOverOntoAnotherRecordAndNothingElseChanges) {
     const auto tables = random_inputs::read_source_tables(KES_SOURCE_DIR);
-    random_inputs::random_source random(2021);
+    random_inputs::random_source random(2021 + static_cast<std::uint64_t>(GetParam()));
     const std::vector<bool> written = written_bytes();
     block onto = assembled("");
     std::size_t trips = 0;
-    for (int n = 0; n < 2000; ++n) {
+    for (int n = 0; n < 500; ++n) {
         block made = assembled(random_inputs::random_control_file(tables, random));
         const std::string text = control_text_of(made);
         const auto [after, result] = applied(text, onto);
@@ -123,8 +127,10 @@ TEST_F(apply_fixture, EveryFieldCfgdWritesCarriesOverOntoAnotherRecordAndNothing
         const auto record = random_record(tables, random);
         onto = record && n % 2 == 0 ? *record : made;
     }
-    EXPECT_EQ(trips, 2000u);
+    EXPECT_EQ(trips, 500u);
 }
+
+INSTANTIATE_TEST_SUITE_P(shards, apply_carry_over, ::testing::Range(0, 4));
 
 TEST_F(apply_fixture, TheFormsOfALine) {
     const block defaults = assembled("");

@@ -59,8 +59,9 @@ TEST_F(cfgi_diff, AllChangesAtOnceInTheOrderOfTheRecordTablesAndAsJson) {
     const auto out = nlohmann::json::parse(json.out);
     EXPECT_EQ(out["equal"], false);
     ASSERT_EQ(out["fields"].size(), std::size(changes));
-    EXPECT_EQ(out["fields"][3], nlohmann::json({{"name", "RBuff"}, {"offset", 4859}, {"width", 2}, {"a", "16384"}, {"b", "8192"}}));
-    EXPECT_EQ(out["fields"][5]["a"], "ATZ");
+    // A's value as "previous", B's as "value", in JSON's types.
+    EXPECT_EQ(out["fields"][3], nlohmann::json({{"keyword", "RBuff"}, {"offset", 4859}, {"width", 2}, {"previous", 16384}, {"value", 8192}}));
+    EXPECT_EQ(out["fields"][5]["previous"], "ATZ");
     EXPECT_FALSE(out.contains("areas"));
 }
 
@@ -125,9 +126,9 @@ TEST_F(cfgi_diff, BytesNoFieldShowsAreCountedAndAllListsThem) {
     EXPECT_EQ(spread.exit_code, 1);
     const auto out = nlohmann::json::parse(spread.out);
     ASSERT_EQ(out["fields"].size(), 3u);
-    EXPECT_EQ(out["fields"][0]["name"], "TitleAttr");
-    EXPECT_EQ(out["fields"][1]["name"], "FonTitleAttr");
-    EXPECT_EQ(out["fields"][2]["name"], "DialTitleAttr");
+    EXPECT_EQ(out["fields"][0]["keyword"], "TitleAttr");
+    EXPECT_EQ(out["fields"][1]["keyword"], "FonTitleAttr");
+    EXPECT_EQ(out["fields"][2]["keyword"], "DialTitleAttr");
     EXPECT_EQ(out["areas"], nlohmann::json::parse(R"([{"first": 159, "last": 4345, "bytes": 47,
                                                        "area": "50 window records of 91 bytes"}])"));
 }

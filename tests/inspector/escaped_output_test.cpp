@@ -1,11 +1,11 @@
 // What a file or a file name holds never acts on the terminal that shows
 // cfgi's text output, and never breaks its one-finding-per-line form: control
-// bytes, ESC, DEL and the C1 bytes (0x9b is a one-byte CSI on some
-// terminals) are shown as visible escapes, in check's findings, in show and
-// diff's values, in every message that names a file, and in what the command
-// line parser says of an argument; in a control file's text and a record's,
-// bytes from 0x80 on are code page 437 characters, shown as UTF-8. JSON keeps
-// the bytes, escaped its own way.
+// bytes, ESC and DEL are shown as visible escapes, in check's findings, in
+// show and diff's values, in every message that names a file, and in what the
+// command line parser says of an argument; a file's code page characters
+// (0x9b, a one-byte CSI on some terminals, is the cent sign) as UTF-8, and the
+// C1 bytes of a host file name as escapes. JSON keeps the text, escaped its
+// own way.
 #include <nlohmann/json.hpp>
 
 #include "cfgi_fixture.h"
@@ -48,7 +48,8 @@ TEST_F(cfgi_escapes, CheckShowsTheFilesBytesEscaped) {
         if (verbose) continue;
         EXPECT_EQ(result.out,
                   "KES.CTL:2:1: error: no program knows Bawd\\e[2K\\e[1A [unknown]\n"
-                  "KES.CTL:3:1: warning: no speed of the table in \"12\u00a200\\x7f\"; KES.PRM keeps 2400 [baud]\n"
+                  // 0x9B is the code page's cent sign, shown as UTF-8; DEL stays escaped.
+                  "KES.CTL:3:1: warning: no speed of the table in \"12\xC2\xA2" "00\\x7f\"; KES.PRM keeps 2400 [baud]\n"
                   "KES.CTL:4:1: error: Z:\\\\A\\e[31m\\a does not exist and cannot be created: Invalid Drive [dir]\n"
                   "KES.CTL: 4 lines looked at, 2 not read as written; 2 errors, 1 warning\n");
     }

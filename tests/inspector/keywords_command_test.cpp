@@ -70,7 +70,9 @@ std::set<table_row> window_rows() {
 nlohmann::json keywords_json(const cfgi_fixture& fixture) {
     const auto result = fixture.cfgi({"keywords", "--json"});
     EXPECT_EQ(result.exit_code, 0);
-    return nlohmann::json::parse(result.out);
+    const auto document = nlohmann::json::parse(result.out);
+    EXPECT_EQ(document["schema"], 1);
+    return document["keywords"];
 }
 
 TEST_F(cfgi_keywords, JsonListsEveryRowOfTheRecordTablesThatHasAKeyword) {
@@ -125,13 +127,18 @@ TEST_F(cfgi_keywords, SectionsAndBuiltInValuesAreThoseOfTheFileCfgdWritesForTheD
         listed.push_back(keyword);
         ASSERT_TRUE(written.contains(keyword)) << keyword;
         EXPECT_EQ(row["section"], written[keyword].first) << keyword;
+        // The built-in value in JSON's types: a switch as a boolean, a
+        // number as a number.
         const std::string& value = written[keyword].second;
-        if (row["default"].is_null()) {
+        const nlohmann::json& builtin = row["value"];
+        if (builtin.is_null()) {
             EXPECT_EQ(value, "C:\\KES") << keyword << ": only directories default to the start directory";
         } else if (row["written_as"] == "toggle") {
-            EXPECT_EQ(row["default"], value.empty() ? "on" : value) << keyword;
+            EXPECT_EQ(builtin, value != "off") << keyword;
+        } else if (builtin.is_number()) {
+            EXPECT_EQ(std::to_string(builtin.get<long>()), value) << keyword;
         } else {
-            EXPECT_EQ(row["default"], value) << keyword;
+            EXPECT_EQ(builtin, value) << keyword;
         }
     }
     EXPECT_EQ(listed, order) << "in the order of cfgd's file";

@@ -27,9 +27,20 @@ TEST_F(cfgi_preview, JsonListsEveryWindowRecordsKeyedBytesAndTheLogo) {
     EXPECT_EQ(result.exit_code, 0);
     const auto out = nlohmann::json::parse(result.out);
     ASSERT_EQ(out["windows"].size(), 50u);
-    EXPECT_EQ(out["windows"][0], nlohmann::json::parse(R"({"window": 0, "name": "general", "BorderAttr": 30,
-        "BorderType": 1, "LeftFieldAttr": 78, "RightFieldAttr": 47, "DisplayATTR": 97, "TitleAttr": 95,
-        "ITitleAttr": 10, "SelectorAttr": 60, "BurstMenu": false, "ChatterMenu": false, "WhistleMenu": false})"));
+    EXPECT_EQ(out["windows"][0], nlohmann::json::parse(R"({"window": 0, "name": "general", "fields": [
+        {"keyword": "BorderAttr", "offset": 64, "width": 1, "value": 30},
+        {"keyword": "BorderType", "offset": 65, "width": 1, "value": 1},
+        {"keyword": "LeftFieldAttr", "offset": 66, "width": 1, "value": 78},
+        {"keyword": "RightFieldAttr", "offset": 67, "width": 1, "value": 47},
+        {"keyword": "DisplayATTR", "offset": 71, "width": 1, "value": 97},
+        {"keyword": "TitleAttr", "offset": 68, "width": 1, "value": 95},
+        {"keyword": "ITitleAttr", "offset": 69, "width": 1, "value": 10},
+        {"keyword": "SelectorAttr", "offset": 70, "width": 1, "value": 60},
+        {"keyword": "BurstMenu", "offset": 72, "width": 1, "value": false},
+        {"keyword": "ChatterMenu", "offset": 73, "width": 1, "value": false},
+        {"keyword": "WhistleMenu", "offset": 74, "width": 1, "value": false}]})"));
+    EXPECT_EQ(out["windows"][48]["fields"][0]["keyword"], "FonBorderAttr");
+    EXPECT_EQ(out["windows"][12]["fields"][0]["offset"], 64 + 12 * 91);
     EXPECT_EQ(out["windows"][48]["name"], "Fon");
     EXPECT_EQ(out["windows"][49]["name"], "Dial");
     EXPECT_EQ(out["windows"][12]["name"], "");

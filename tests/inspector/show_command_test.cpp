@@ -72,7 +72,14 @@ TEST_F(cfgi_show, EveryLineCfgdWritesWithTheValueCfgdWritesForIt) {
     const auto& sections = shown["sections"];
     for (std::size_t i = 0; i + 1 < sections.size(); ++i)  // the last section: fields only cfgc reads
         for (const auto& field : sections[i]["fields"])
-            listed.emplace_back(field["keyword"].get<std::string>(), field["value"].get<std::string>());
+        {
+            // Values in JSON's types: a switch on or off, a number, a text.
+            const auto& value = field["value"];
+            const std::string text = value.is_boolean() ? (value.get<bool>() ? "on" : "off")
+                                     : value.is_number() ? std::to_string(value.get<long>())
+                                                         : value.get<std::string>();
+            listed.emplace_back(field["keyword"].get<std::string>(), text);
+        }
     EXPECT_EQ(listed, written);
     EXPECT_EQ(sections.back()["title"], "Read by cfgc only (cfgd writes no line)");
 }

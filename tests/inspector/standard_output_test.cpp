@@ -17,7 +17,11 @@ TEST_F(cfgi_output, AWriteErrorOnStandardOutputIsToldAndExitsTwo) {
         {"show"}, {"show", "--json"}, {"show", "--all"},
         {"diff", "KES.PRM", "B.PRM"}, {"diff", "--json", "--all", "KES.PRM", "B.PRM"},
         {"keywords"}, {"keywords", "--json"}, {"keywords", "--markdown"},
-        {"preview", "--json"},
+        {"preview", "--json"}, {"keywords", "--man"},
+        {"get", "KES.PRM", "Baud"}, {"get", "--json", "KES.PRM", "Baud"},
+        {"set", "--dry-run", "KES.PRM", "Baud=9600"}, {"set", "--json", "-n", "KES.PRM", "Baud=9600"},
+        {"apply", "--dry-run", "KES.CTL", "KES.PRM"}, {"apply", "--json", "-n", "KES.CTL", "KES.PRM"},
+        {"show", "--ctl"}, {"show", "--as", "ctl", "KES.CTL"},
         {"--help"}, {"show", "--help"}, {"--version"},
     };
     for (const auto& command : commands) {
