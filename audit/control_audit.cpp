@@ -281,8 +281,7 @@ private:
             finding.built_in = gets_built_in(*field);
             // A line that asks for what the record gets all the same loses
             // nothing (cfgd writes such lines for every record): a note.
-            if (finding.kind == finding_kind::not_read && holds_already(*field, finding.written))
-                finding.level = finding_level::note;
+            if (holds_already(*field, finding.written)) finding.level = finding_level::note;
             return;
         }
         // A word no table names may still begin with a keyword that a lookup
@@ -676,6 +675,8 @@ private:
     // Whether the record holds, in the field's bytes, what `value` would
     // store there (the value read in the form cfgd writes it).
     bool holds_already(const field_row& field, std::string_view value) const {
+        // A switch's keyword alone, as cfgd writes a switch that is on.
+        if (value.empty() && field.format == value_format::toggle) value = "on";
         const std::span<const std::uint8_t> now = input_.record.bytes(field.offset, field.width);
         std::vector<std::uint8_t> block(input_.record.block_bytes().begin(), input_.record.block_bytes().end());
         prm_record asked{std::span<std::uint8_t>(block)};
@@ -870,13 +871,15 @@ finding_level finding_kind_level(finding_kind kind) {
         case finding_kind::range:
         case finding_kind::baud:
         case finding_kind::cut:
-        case finding_kind::end_marker:
         case finding_kind::trailing_blank:
         case finding_kind::not_decimal:
         case finding_kind::request_word:
         case finding_kind::utf8:
         case finding_kind::bound:
             return finding_level::warning;
+        // The missing end marker loses no line: cfgc warns of it, and
+        // reads every line as it would with the marker.
+        case finding_kind::end_marker:
         case finding_kind::dir:
             return finding_level::note;
         default:

@@ -475,7 +475,8 @@ void add_check_command(CLI::App& app, cfgi_run& run) {
         ->type_name("KIND");
     command->footer(
         "Levels: error (cfgc does not read the line as written, or its value is lost), warning (cfgc reads it, but "
-        "not as written: cut, out of range, changed), note (a directory cfgc creates; the lines --verbose adds).\n"
+        "not as written: cut, out of range, changed), note (nothing lost: a directory cfgc creates, a line not read "
+        "whose field gets what it asks all the same, the missing end marker; the lines --verbose adds).\n"
         "Exit status: 0 when nothing is found but notes, 1 when an error or a warning is, 2 when the file cannot be "
         "read or is a parameter record, or standard output cannot be written.\n"
         "In text output the bytes of the file and its name are shown escaped (\\e, \\r, a backslash as \\\\) and "

@@ -67,7 +67,8 @@ TEST_F(cfgi_check, EveryKindOfFindingOnTheFixtureAndNothingWritten) {
 TEST_F(cfgi_check, TheFileCfgdWritesForTheDefaultRecordShowsWhatCfgcDoesNotTake) {
     write_file(dir + "/KES.CTL", golden("cfgd_defaults.ctl"));
     const auto result = check({"--json"});
-    EXPECT_EQ(result.exit_code, 1);
+    // Each line asks for what the record gets all the same: notes only.
+    EXPECT_EQ(result.exit_code, 0);
     const auto findings = nlohmann::json::parse(result.out)["findings"];
     std::set<std::string> reported;
     for (const auto& finding : findings) {
@@ -152,7 +153,7 @@ TEST_F(cfgi_check, JsonHoldsTheSameFindings) {
     ASSERT_EQ(findings.size(), static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) - 1);
     EXPECT_EQ(findings[0], nlohmann::json::parse(R"({"level": "error", "kind": "first-line", "line": 1, "column": 1,
         "keyword": "Port", "message": "cfgc never reads Port on the first line; put a comment line first"})"));
-    EXPECT_EQ(findings.back(), nlohmann::json::parse(R"({"level": "warning", "kind": "end-marker", "line": null,
+    EXPECT_EQ(findings.back(), nlohmann::json::parse(R"({"level": "note", "kind": "end-marker", "line": null,
         "column": null, "keyword": null,
         "message": "No <EndKestrel> MACRO found: cfgc warns that this .CTL file is in error"})"));
 }

@@ -120,6 +120,31 @@ TEST_F(cfgi_gate, TheBundledSampleInAnEmptyFolderPassesTheGateBeforeCfgc) {
     EXPECT_EQ(cfgi({"check", "KES.CTL"}).out.find(": note: "), std::string::npos) << "cfgc made the directories";
 }
 
+// The control file cfgd writes of a record cfgc made of an empty file: its
+// lines that cfgc does not read, or reads under another name, ask for what
+// the record gets all the same, and the missing end marker loses no line:
+// notes only, the gate passes. A line that asks for another value is an
+// error.
+TEST_F(cfgi_gate, TheControlFileCfgdWritesOfTheBuiltInRecordPassesTheGate) {
+    const std::string written = kes_test::read_file(kes_test::source_dir() + "/tests/golden/cfgd_defaults.ctl");
+    kes_test::write_file(dir + "/KES.CTL", written);
+    const auto result = cfgi({"check", "KES.CTL"});
+    EXPECT_EQ(result.exit_code, 0) << result.out;
+    EXPECT_EQ(result.out.find(": error: "), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find(": warning: "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find(": note: cfgc does not read DropDTR and writes its built-in value, on"), std::string::npos)
+        << result.out;
+
+    std::string changed = written;
+    const std::size_t at = changed.find("\r\nDropDTR \r\n");
+    ASSERT_NE(at, std::string::npos);
+    changed.replace(at, 13, "\r\n;DropDTR \r\n");
+    kes_test::write_file(dir + "/KES.CTL", changed);
+    const auto lost = cfgi({"check", "KES.CTL"});
+    EXPECT_EQ(lost.exit_code, 1);
+    EXPECT_NE(lost.out.find(": error: cfgc does not read DropDTR"), std::string::npos) << lost.out;
+}
+
 TEST_F(cfgi_gate, SeverityAndExcludeChooseWhatIsShownCountedAndGated) {
     kes_test::write_file(dir + "/KES.CTL", "; levels\r\nBawd 1\r\nTermColor 300\r\nScripts SCR\r\nALT-X <EndKestrel>\r\n");
     const auto all = cfgi({"check"});

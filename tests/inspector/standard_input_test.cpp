@@ -68,7 +68,7 @@ TEST_F(cfgi_input, PipesAndFifosAreReadAsStreams) {
                          "echo \"status $?\"; wait");
     std::string expected = cfgi({"check", "MINE.CTL"}).out;
     for (std::size_t at = 0; (at = expected.find("MINE.CTL", at)) != std::string::npos;) expected.replace(at, 4, "PIPE");
-    EXPECT_EQ(fifo.out, expected + "status 1\n") << fifo.err;
+    EXPECT_EQ(fifo.out, expected + "status 0\n") << fifo.err;
 }
 
 TEST_F(cfgi_input, WhatCannotBeReadIsRefused) {
