@@ -21,23 +21,22 @@
 //
 // Every lookup gives the first occurrence under its scan rules; a value is
 // returned to the caller, never kept in a buffer that the next lookup
-// overwrites. To get there quickly, the text keeps two indexes made once
-// when it is set, each in time linear in its length:
+// overwrites. To get there quickly, one pass over the text, when it is set,
+// finds the first place of every keyword the parse pass looks up (the
+// keyword automaton: letters folded), and where each first stands byte for
+// byte and at a line start with a blank after it. A lookup of such a keyword
+// then reads its answer:
 //
-//   - the places of the three bytes (letters folded to upper case) at every
-//     even place, chained in text order by a hash of the three bytes: a word
-//     of four bytes or more has its first three bytes, or the three after
-//     them, at an even place, so a search visits only two chains;
-//   - the first word of every line that a blank ends, in a hash table that
-//     keeps the first line of each word, so a line lookup compares one line.
+//   - exact and line lookups read it as it is;
+//   - the scan that never backs up finds the first folded place unless it
+//     passes it inside a partial match; it is run only from the last place
+//     before it where it cannot be inside one (the byte before it is none of
+//     the word's), and on from there when it passes it.
 //
-// The scan that never backs up is then run only from the last place before
-// an occurrence where it cannot be inside a partial match (the byte before
-// it is none of the word's), so it gives the occurrence it always gave.
+// A word that is no such keyword is searched by the plain scans.
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -45,6 +44,7 @@
 #include <string_view>
 
 #include "assembler/control_value.h"
+#include "assembler/keyword_automaton.h"
 
 // Told of every lookup of the control text as it happens (the companion
 // tools watch the parse pass this way).
@@ -97,24 +97,15 @@ private:
         if (observer_ != nullptr) observer_->looked_up(kind, word, found);
     }
 
-    // Makes the two indexes for the text as it stands.
-    void index();
-    void index_triples();
-    void index_line_words();
-    // The places where `word` (folded, four bytes or more, with a fifth byte
-    // readable behind them) may begin, in text order: each is given to
-    // `take` until it says so.
-    template <typename Take>
-    void visit_candidates(std::string_view folded_word, Take take) const;
-    std::optional<std::size_t> find_nocase_indexed(std::string_view folded_word) const;
-    std::optional<std::size_t> scan_nocase(std::string_view folded_word) const;
+    // Finds the first places of the keywords in the text as it stands.
+    void index() { scan_keywords(); }
+    void scan_keywords() const;
+    // The plain scan that never backs up, from a place where it is fresh.
+    std::optional<std::size_t> scan_nocase(std::string_view folded_word, std::size_t from) const;
+    std::optional<std::size_t> confirm_nocase(std::string_view folded_word, std::size_t occurrence) const;
 
     static constexpr std::uint16_t no_place = 0xFFFF;  // never a place: the text is shorter
-    static constexpr std::size_t triple_hash_bits = 11;
-    static constexpr std::size_t longest_line_word = 66;  // the keyword a line lookup's pattern holds whole
-    // A line whose first word a blank ends takes four bytes at least, with
-    // the CR LF before it, and the first such line starts at 2.
-    static constexpr std::size_t most_line_words = capacity / 4;
+    static constexpr std::size_t keyword_count = keyword_automaton::keyword_count;
 
     std::array<char, capacity + 2> bytes_{};
     std::size_t length_ = 0;
@@ -123,18 +114,15 @@ private:
     bool written_ = false;
     lookup_observer* observer_ = nullptr;
 
-    // For the hash h of three folded bytes: triple_first_[h] is the first even
-    // place where such bytes stand, triple_next_[place / 2] the next one
-    // (no_place ends a chain).
-    std::array<std::uint16_t, std::size_t{1} << triple_hash_bits> triple_first_{};
-    std::array<std::uint16_t, capacity / 2 + 1> triple_next_{};
-    // Open addressing over the first word_slot_count_ slots: the start of the
-    // first line of each first word that a blank ends (0: an empty slot; a
-    // line starts after a CR LF, never at 0). line_starts_ and
-    // line_word_sizes_ are the scratch of the lines to enter.
-    std::array<std::uint16_t, std::bit_ceil(2 * most_line_words)> word_slots_{};
-    std::size_t word_slot_count_ = 0;
-    std::array<std::uint16_t, most_line_words> line_starts_{};
-    std::array<std::uint8_t, most_line_words> line_word_sizes_{};
-    bool lower_case_in_line_words_ = false;  // upper_case changes the table
+    // For each keyword of the automaton, by its index: its first place with
+    // letters folded, byte for byte, and after a CR LF with a blank after it
+    // (the keyword in capitals: a line lookup's pattern).
+    // upper_case leaves the folded places as they are and makes the others
+    // anew, those of the lines when a line lookup asks for them (the
+    // end-marker check makes none).
+    mutable std::array<std::uint16_t, keyword_count> first_folded_{};
+    mutable std::array<std::uint16_t, keyword_count> first_exact_{};
+    mutable std::array<std::uint16_t, keyword_count> first_line_{};
+    mutable bool exact_stale_ = false;
+    mutable bool lines_stale_ = false;
 };

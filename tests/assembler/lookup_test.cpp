@@ -9,6 +9,9 @@
 #include <string>
 
 #include "assembler/control_value.h"
+#include "assembler/keyword_automaton.h"
+#include "record/field_catalogue.h"
+#include "record/window_record.h"
 #include "record/automation_fields.h"
 #include "control_text_fixture.h"
 #include "support/text.h"
@@ -157,6 +160,53 @@ TEST(ControlTextLookups, SameAnswersAsThePlainScansOnRandomTexts) {
             expect_plain_answers(text, word);
         }
     }
+}
+
+// The keywords the parse pass looks up are answered from the one pass of
+// the keyword automaton; the answers are still those of the plain scans.
+// The texts are made of the keywords themselves in mixed case, their
+// prefixes, their first letters repeated (the scan that never backs up
+// passes an occurrence behind them) and line ends and blanks.
+TEST(ControlTextLookups, KeywordsOfTheAutomatonAnswerAsThePlainScans) {
+    const auto keywords = keyword_automaton::keywords();
+    std::mt19937 random(11);
+    const auto mixed_case = [&](std::string_view word) {
+        std::string mixed(word);
+        for (char& c : mixed)
+            if (std::isalpha(static_cast<unsigned char>(c)) && random() % 2 == 0)
+                c = static_cast<char>(std::islower(static_cast<unsigned char>(c)) ? std::toupper(c) : std::tolower(c));
+        return mixed;
+    };
+    const std::string separators[] = {"\r\n", " ", "\r\n", "=", " 12", "\t"};
+    for (int round = 0; round < 40; ++round) {
+        std::string body;
+        while (body.size() < 700) {
+            const std::string_view keyword = keywords[random() % keywords.size()];
+            switch (random() % 5) {
+                case 0: body += keyword; break;
+                case 1: body += mixed_case(keyword); break;
+                case 2: body += mixed_case(keyword.substr(0, 1 + random() % keyword.size())); break;
+                case 3: body += std::string(1 + random() % 3, keyword[0]) + mixed_case(keyword); break;
+                default: body += separators[random() % std::size(separators)]; break;
+            }
+        }
+        control_text& text = kes_test::test_control_text();
+        text.assign(body);
+        for (const std::string_view keyword : keywords) expect_plain_answers(text, std::string(keyword));
+        text.upper_case();
+        for (const std::string_view keyword : keywords) expect_plain_answers(text, std::string(keyword));
+    }
+}
+
+TEST(ControlTextLookups, EveryKeywordCfgcLooksUpIsTheAutomatons) {
+    const auto known = [](const field_row& row) {
+        return row.cfgc_keyword.empty() || keyword_automaton::keyword_index(row.cfgc_keyword).has_value();
+    };
+    for (const field_row& row : field_catalogue()) EXPECT_TRUE(known(row)) << row.cfgc_keyword;
+    for (const std::uint16_t window : {window_general, window_fon, window_dial})
+        for (const field_row& row : window_rows(window)) EXPECT_TRUE(known(row)) << row.cfgc_keyword;
+    EXPECT_TRUE(keyword_automaton::keyword_index("<ENDKESTREL>"));
+    EXPECT_FALSE(keyword_automaton::keyword_index("NOT A KEYWORD"));
 }
 
 TEST(ControlTextLookups, LongKeywordsAndWordsAtTheEnds) {
