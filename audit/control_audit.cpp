@@ -345,7 +345,7 @@ private:
         const std::size_t after = first + word.size();
         if (line_lookup && after < lines_[n].end && input_.file[after] == '\t') {
             audit_finding& finding = add(finding_kind::hidden, n, first, word, &field);
-            finding.written = "\t";
+            finding.written.assign(1, '\t');  // not = "\t": GCC 12 warns wrongly of an overlap there (bug 105329)
             finding.built_in = built_in;
             return;
         }

@@ -9,8 +9,14 @@
 namespace {
 
 std::string shown(const field_row& field, const std::string& value) {
-    if (field.encoding == field_encoding::text) return "\"" + terminal_text(value) + "\"";
-    return terminal_text(value);
+    std::string text = terminal_text(value);
+    // Quotes put around in place (not "\"" + text, which GCC 12 wrongly
+    // warns of at -O3 as an overlapping copy, its bug 105329).
+    if (field.encoding == field_encoding::text) {
+        text.insert(text.begin(), '"');
+        text.push_back('"');
+    }
+    return text;
 }
 
 }  // namespace
