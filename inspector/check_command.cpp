@@ -324,7 +324,7 @@ nlohmann::json json_report(const std::vector<check_entry>& entries, const check_
                             {"keyword", entry.keyword.empty() ? nlohmann::json(nullptr) : nlohmann::json(utf8_text(entry.keyword))},
                             {"message", utf8_text(entry.message)}});
     }
-    return {{"schema", json_schema}, {"file", options.file}, {"findings", std::move(findings)}};
+    return {{"file", options.file}, {"findings", std::move(findings)}};  // print_json_document adds the schema
 }
 
 // SARIF 2.1.0, what code-scanning services read: one rule per kind.
