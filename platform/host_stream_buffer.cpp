@@ -6,8 +6,9 @@
 
 #include "platform/host_calls.h"
 
-host_stream_buffer::host_stream_buffer(int descriptor, std::size_t size) : descriptor_(descriptor), buffer_(size) {
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+host_stream_buffer::host_stream_buffer(int descriptor, std::size_t size)
+    : descriptor_(descriptor), buffer_(new char[size]), size_(size) {
+    setp(buffer_.get(), buffer_.get() + size_);
 }
 
 host_stream_buffer::~host_stream_buffer() { drain(); }
@@ -24,7 +25,7 @@ bool host_stream_buffer::drain() {
         failure_ = written < 0 && errno != 0 ? errno : EIO;
     }
     // What a failure leaves unwritten is dropped: the stream is broken.
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    setp(buffer_.get(), buffer_.get() + size_);
     return failure_ == 0;
 }
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <streambuf>
-#include <vector>
+#include <memory>
 
 // The descriptors of standard output and standard error.
 inline constexpr int host_output_descriptor = 1;
@@ -31,6 +31,7 @@ private:
     bool drain();
 
     int descriptor_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;  // left unfilled: only what is put in goes out
+    std::size_t size_;
     int failure_ = 0;
 };
